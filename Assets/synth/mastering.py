@@ -1,16 +1,19 @@
 """The last step of every sound: even loudness, safe peaks, and silence in the band where the station speaks."""
 
 import numpy as np
+from numpy.fft import rfft, rfftfreq
 
 from synth.envelopes import faded
 from synth.filters import filtered, highpass
-from synth.samples import count, decibels
+from synth.samples import RATE, after, count, decibels, duration, fitted
 
 MUSIC_LOUDNESS = -17
 EFFECT_LOUDNESS = -15
 CEILING = decibels(-4)  # leaves room for an effect on top of the music
 TOP_OF_BAND = (14000, 15000)  # full level up to the first, nothing from the second on
-MARGIN = count(0.25)
+METER_BLOCK = 4096  # four of them are about the 0.4 s over which the ear sums up
+MARGIN = count(0.25)  # what the filters see beyond each end
+LEAD_IN = 0.008  # MP3 smears a sharp start backwards; cut off there, it would click
 
 
 def hearing(hertz):
@@ -25,7 +28,9 @@ def moving_mean(values, width):
 
 def loudness(sound):
     """The loudness in LUFS of the sound while it sounds; rests and faint tails do not count."""
-    power = moving_mean(filtered(sound, hearing) ** 2, min(len(sound), count(0.4)))[::count(0.1)]
+    blocks = np.pad(sound, (0, -len(sound) % METER_BLOCK)).reshape(-1, METER_BLOCK)
+    weights = 2 * hearing(rfftfreq(METER_BLOCK, 1 / RATE)) ** 2 / METER_BLOCK ** 2
+    power = moving_mean(np.array([np.abs(rfft(block)) ** 2 @ weights for block in blocks]), min(len(blocks), 4))
     return -0.691 + 10 * np.log10(power[power > power.mean() / 10].mean())
 
 
@@ -46,9 +51,10 @@ def mastered(sound, level, surroundings):
     return sound[MARGIN:-MARGIN]
 
 
-def mastered_loop(sound, level=MUSIC_LOUDNESS):
-    return mastered(sound, level, "wrap")
+def mastered_loop(sound):
+    return mastered(sound, MUSIC_LOUDNESS, "wrap")
 
 
 def mastered_effect(sound, level=EFFECT_LOUDNESS):
-    return faded(mastered(sound, level, "constant"), attack=0.001, release=0.02)
+    sound = fitted(after(LEAD_IN, faded(sound, attack=0.001)), duration(sound))
+    return faded(mastered(sound, level, "constant"))

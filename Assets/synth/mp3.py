@@ -4,7 +4,7 @@ import subprocess
 
 import numpy as np
 
-from synth.mastering import EFFECT_LOUDNESS, MUSIC_LOUDNESS, mastered_effect, mastered_loop
+from synth.mastering import EFFECT_LOUDNESS, mastered_effect, mastered_loop
 from synth.samples import RATE
 
 RUN_UP = 1152  # one frame
@@ -43,7 +43,7 @@ def write_effect(path, sound, level=EFFECT_LOUDNESS):
     encode(path, mastered_effect(sound, level))
 
 
-def write_loop(path, sound, level=MUSIC_LOUDNESS):
+def write_loop(path, sound):
     """The encoder hears the loop's own end before it and its start after it, so it finds no edge to smear."""
-    encode(path, np.pad(mastered_loop(sound, level), RUN_UP, "wrap"))
+    encode(path, np.pad(mastered_loop(sound), RUN_UP, "wrap"))
     skip_at_both_ends(path, RUN_UP)

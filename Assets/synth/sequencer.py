@@ -56,6 +56,7 @@ class Song:
         self.bar = STEPS * self.step
         self.seconds = len(chords) * self.bar
         self.dry, self.to_reverb, self.to_echo = np.zeros((3, count(self.seconds)))
+        self.after_beat = np.interp(timeline(self.seconds) / (4 * self.step) % 1, (0, 0.6, 0.97, 1), (1, 0, 0, 1))
 
     def melody(self, instrument, text, bars=None, octave=0):
         return self._notes(instrument, text, bars, lambda bar, word: [pitch(word) * 2 ** octave])
@@ -72,8 +73,7 @@ class Song:
 
     def add(self, track, level, reverb=0.0, echo=0.0, pump=0.0):
         """Mixes a track in at a loudness of `level`. `pump` makes it give way to the kick on every beat."""
-        place_in_beat = timeline(self.seconds) / (4 * self.step) % 1
-        track = track * (1 - pump * np.interp(place_in_beat, (0, 0.6, 0.97, 1), (1, 0, 0, 1)))
+        track = track * (1 - pump * self.after_beat)
         track *= decibels(level - loudness(track))
         self.dry += track
         self.to_reverb += reverb * track
@@ -96,8 +96,10 @@ class Song:
                            for start, length, word in notes for hertz in pitches(start // STEPS, word))
 
     def _track(self, events):
-        track = np.zeros(2 * len(self.dry))
+        track = np.zeros(len(self.dry))
         for step, sound in events:
             start = count((step + self.swing * (step % 2)) * self.step)
-            track[start:start + len(sound)] += sound
-        return looped(track, self.seconds)
+            within, beyond = np.split(sound, [len(track) - start])
+            track[start:start + len(within)] += within
+            track[:len(beyond)] += beyond
+        return track
