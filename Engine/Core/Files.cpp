@@ -1,0 +1,110 @@
+#include "Core/Files.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
+
+#include "Core/Log.h"
+#include "Core/StartupError.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string asDirectory(const std::string& path) {
+    return (fs::absolute(path) / "").lexically_normal();
+}
+
+std::error_code lastError() {
+    return {errno, std::generic_category()};
+}
+
+std::error_code write(const std::string& path, std::string_view contents) {
+    std::ofstream file(path, std::ios::binary);
+    file << contents;
+    file.close();
+    return file ? std::error_code() : lastError();
+}
+
+bool succeeded(std::error_code error, std::string_view attempt, const std::string& path) {
+    if (error) logLine("Cannot {} {}: {}", attempt, path, error.message());
+    return !error;
+}
+
+}  // namespace
+
+Files::Files(const std::string& assetDirectory, const std::string& writableDirectory)
+    : assetDirectory_(asDirectory(assetDirectory)), writableDirectory_(asDirectory(writableDirectory)) {
+    std::error_code error;
+    fs::create_directories(writableDirectory_, error);
+    if (!error) {
+        // Permissions do not tell the whole story, least of all for root, so really make a file.
+        const std::string probe = fmt::format("{}.probe-{}", writableDirectory_, getpid());
+        error = write(probe, "");
+        unlink(probe.c_str());
+    }
+    if (error) {
+        throw StartupError(fmt::format("cannot write to the data folder {}: {}", writableDirectory, error.message()));
+    }
+}
+
+void Files::mount(std::string prefix, std::string directory) {
+    mounts_.emplace_back(std::move(prefix), std::move(directory));
+}
+
+std::string Files::locate(const std::string& name, const std::string& base) const {
+    if (!name.starts_with('/')) return base + name;
+    if (name.starts_with(writableDirectory_)) return name;
+    for (const auto& [prefix, directory] : mounts_) {
+        if (name.starts_with(prefix)) return directory + name.substr(prefix.size());
+    }
+    return name;
+}
+
+std::string Files::pathForReading(const std::string& name) const {
+    return locate(name, assetDirectory_);
+}
+
+std::string Files::pathForWriting(const std::string& name) const {
+    return locate(name, writableDirectory_);
+}
+
+bool Files::createDirectory(const std::string& name) const {
+    const std::string path = pathForWriting(name);
+    std::error_code error;
+    fs::create_directories(path, error);
+    return succeeded(error, "make the folder", path);
+}
+
+bool Files::removeFile(const std::string& name) const {
+    const std::string path = pathForWriting(name);
+    const bool isGone = unlink(path.c_str()) == 0 || errno == ENOENT;
+    return succeeded(isGone ? std::error_code() : lastError(), "remove", path);
+}
+
+bool Files::replaceFile(const std::string& name, std::string_view contents) const {
+    const std::string path = pathForWriting(name);
+    if (!createDirectory(fs::path(path).parent_path())) return false;
+
+    const std::string draft = path + ".new";
+    std::error_code error = write(draft, contents);
+    if (!error) fs::rename(draft, path, error);
+    if (error) unlink(draft.c_str());
+    return succeeded(error, "write", path);
+}
+
+void Files::reportUnreadable(const std::string& name, std::string_view reason) {
+    const std::scoped_lock lock(unreadableMutex_);
+    if (unreadable_.insert(name).second) logLine("Cannot load {}: {}", name, reason);
+}
+
+bool Files::hasMetBrokenAsset() const {
+    const std::scoped_lock lock(unreadableMutex_);
+    return std::ranges::any_of(unreadable_, [](const std::string& name) { return !name.starts_with('/'); });
+}
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <mutex>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "Core/Service.h"
+
+namespace engine {
+
+/// Where files are. A relative name is an asset when it is read, and lies in the writable directory when it is written.
+class Files : public Service<Files> {
+public:
+    /// Makes the writable directory if it is missing; throws `StartupError` if nothing can be written there.
+    Files(const std::string& assetDirectory, const std::string& writableDirectory);
+
+    /// Absolute, and ending with a separator.
+    const std::string& writablePath() const { return writableDirectory_; }
+
+    /// Lets every path that begins with `prefix` stand for one in `directory`. Both end with a separator.
+    void mount(std::string prefix, std::string directory);
+
+    std::string pathForReading(const std::string& name) const;
+    std::string pathForWriting(const std::string& name) const;
+
+    /// Each logs its failure and answers whether it worked. Missing folders on the way are made.
+    bool createDirectory(const std::string& name) const;
+    bool removeFile(const std::string& name) const;
+    /// A reader sees the old contents or the new ones, never a part.
+    bool replaceFile(const std::string& name, std::string_view contents) const;
+
+    /// Logs, once for each name, that a file cannot be used. Any thread may call it.
+    void reportUnreadable(const std::string& name, std::string_view reason);
+    /// Whether any such file was an asset, as opposed to one of the user's.
+    bool hasMetBrokenAsset() const;
+
+private:
+    std::string locate(const std::string& name, const std::string& base) const;
+
+    std::string assetDirectory_;
+    std::string writableDirectory_;
+    std::vector<std::pair<std::string, std::string>> mounts_;
+
+    mutable std::mutex unreadableMutex_;
+    std::set<std::string> unreadable_;
+};
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "Core/Service.h"
+
+namespace engine {
+
+/// Values stored by key in `settings.json`. Every change is written at once.
+/// A value that is missing or of another kind, like everything in a damaged file, reads as the fallback.
+class Settings : public Service<Settings> {
+public:
+    Settings();
+    ~Settings();
+
+    bool getBool(const std::string& key, bool fallback) const;
+    int getInt(const std::string& key, int fallback) const;
+    float getFloat(const std::string& key, float fallback) const;
+
+    void setBool(const std::string& key, bool value);
+    void setInt(const std::string& key, int value);
+    void setFloat(const std::string& key, float value);
+
+private:
+    nlohmann::json find(const std::string& key) const;
+    void store(const std::string& key, const nlohmann::json& value);
+
+    std::unique_ptr<nlohmann::json> values_;
+};
+
+}  // namespace engine

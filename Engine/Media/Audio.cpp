@@ -1,0 +1,170 @@
+#include "Media/Audio.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "Core/Files.h"
+#include "Core/Log.h"
+#include "Scene/Director.h"
+
+namespace engine {
+namespace {
+
+constexpr int kBufferFrames = 1024;
+constexpr int kVoices = 16;
+constexpr int kForever = -1;
+
+float withinRange(float volume) {
+    return volume > 0 ? std::min(volume, 1.0f) : 0;
+}
+
+int toMixerVolume(float volume) {
+    return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
+}
+
+}  // namespace
+
+/// Decoded samples in the mixer's form.
+class Audio::Sound {
+public:
+    explicit Sound(std::span<const std::int16_t> samples) : samples_(samples.begin(), samples.end()) {
+        chunk_.abuf = reinterpret_cast<Uint8*>(samples_.data());
+        chunk_.alen = static_cast<Uint32>(samples.size_bytes());
+        chunk_.volume = MIX_MAX_VOLUME;
+    }
+
+    static std::shared_ptr<Sound> load(const std::string& file) {
+        const std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> decoded(
+            Mix_LoadWAV(Files::instance().pathForReading(file).c_str()), &Mix_FreeChunk);
+        if (!decoded) {
+            Files::instance().reportUnreadable(file, Mix_GetError());
+            return nullptr;
+        }
+        return std::make_shared<Sound>(
+            std::span(reinterpret_cast<const std::int16_t*>(decoded->abuf), decoded->alen / sizeof(std::int16_t)));
+    }
+
+    Mix_Chunk* chunk() { return &chunk_; }
+    Duration length() const { return toDuration(static_cast<double>(samples_.size()) / kChannels / kSampleRate); }
+
+private:
+    std::vector<std::int16_t> samples_;
+    Mix_Chunk chunk_{};
+};
+
+/// SDL's mixer. Without a device it runs on the dummy driver, because only an open mixer can read files.
+class Audio::Mixer {
+public:
+    explicit Mixer(bool silent) : isAudible_(!silent && open()) {
+        if (isAudible_) return;
+        if (!silent) logLine("No sound device ({}); the game runs silent", Mix_GetError());
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        open();
+    }
+
+    ~Mixer() {
+        Mix_HaltChannel(-1);
+        music_.reset();
+        Mix_CloseAudio();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    Mixer(const Mixer&) = delete;
+    Mixer& operator=(const Mixer&) = delete;
+
+    bool playMusic(const std::string& file) {
+        music_.reset(Mix_LoadMUS(Files::instance().pathForReading(file).c_str()));
+        if (!music_) Files::instance().reportUnreadable(file, Mix_GetError());
+        if (music_ && isAudible_) Mix_PlayMusic(music_.get(), kForever);
+        return music_ != nullptr;
+    }
+
+    void play(EffectId id, const std::shared_ptr<Sound>& sound, bool loop) {
+        const int channel = isAudible_ ? Mix_PlayChannel(-1, sound->chunk(), loop ? kForever : 0) : -1;
+        if (channel >= 0) voices_.at(channel) = {id, sound};
+    }
+
+    void stop(EffectId id) {
+        for (int channel = 0; channel < kVoices; ++channel) {
+            if (voices_.at(channel).id == id) Mix_HaltChannel(channel);
+        }
+    }
+
+private:
+    struct Voice {
+        EffectId id = 0;
+        std::shared_ptr<Sound> sound;  ///< kept for as long as the mixer may read it
+    };
+
+    static bool open() {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+        if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kChannels, kBufferFrames, nullptr, 0) != 0) {
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            return false;
+        }
+        Mix_AllocateChannels(kVoices);
+        return true;
+    }
+
+    bool isAudible_;
+    std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music_{nullptr, &Mix_FreeMusic};
+    std::array<Voice, kVoices> voices_;
+};
+
+Audio::Audio(bool silent) : mixer_(std::make_unique<Mixer>(silent)) {}
+
+Audio::~Audio() = default;
+
+void Audio::playMusic(const std::string& file) {
+    if (file != music_) music_ = mixer_->playMusic(file) ? file : "";
+}
+
+EffectId Audio::playEffect(const std::string& file, bool loop) {
+    const auto [entry, isNew] = sounds_.try_emplace(file);
+    if (isNew) entry->second = Sound::load(file);
+    return entry->second ? play(file, entry->second, loop) : 0;
+}
+
+EffectId Audio::playSamples(const std::string& name, std::span<const std::int16_t> samples) {
+    return play(name, std::make_shared<Sound>(samples), /*loop=*/false);
+}
+
+EffectId Audio::play(const std::string& name, const std::shared_ptr<Sound>& sound, bool loop) {
+    const Duration now = Director::instance().now();
+    std::erase_if(playing_, [now](const Playing& playing) { return playing.end <= now; });
+
+    playing_.push_back({{++lastId_, name, loop}, loop ? kNever : now + sound->length()});
+    mixer_->play(lastId_, sound, loop);
+    return lastId_;
+}
+
+void Audio::stopEffect(EffectId id) {
+    std::erase_if(playing_, [id](const Playing& playing) { return playing.effect.id == id; });
+    mixer_->stop(id);
+}
+
+std::vector<Audio::Effect> Audio::soundingEffects() const {
+    std::vector<Effect> effects;
+    for (const auto& [effect, end] : playing_) {
+        if (end > Director::instance().now()) effects.push_back(effect);
+    }
+    return effects;
+}
+
+void Audio::setMusicVolume(float volume) {
+    musicVolume_ = withinRange(volume);
+    Mix_VolumeMusic(toMixerVolume(musicVolume_));
+}
+
+void Audio::setEffectsVolume(float volume) {
+    effectsVolume_ = withinRange(volume);
+    Mix_Volume(-1, toMixerVolume(effectsVolume_));
+}
+
+}  // namespace engine

@@ -1,0 +1,126 @@
+#include "Render/Image.h"
+
+#include <algorithm>
+#include <fstream>
+#include <memory>
+#include <mutex>
+
+#include <SDL_image.h>
+
+#include "Core/Files.h"
+#include "Core/Log.h"
+
+namespace engine {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+int readBigEndian(std::istream& file, int bytes) {
+    unsigned value = 0;
+    while (bytes-- > 0) value = value << 8 | static_cast<unsigned char>(file.get());
+    return static_cast<int>(value);
+}
+
+PixelSize measurePng(std::istream& file) {
+    constexpr int kSizeOffset = 16;
+    file.seekg(kSizeOffset);
+    const int width = readBigEndian(file, 4);
+    return {width, readBigEndian(file, 4)};
+}
+
+PixelSize measureJpeg(std::istream& file) {
+    while (file.get() == 0xFF) {
+        if (file.peek() == 0xFF) continue;  // padding
+        const int marker = file.get();
+        const int length = readBigEndian(file, 2);
+        const bool startsFrame = (marker & 0xF0) == 0xC0 && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (startsFrame) {
+            file.ignore(1);  // the sample precision
+            const int height = readBigEndian(file, 2);
+            return {readBigEndian(file, 2), height};
+        }
+        file.ignore(std::max(0, length - 2));
+    }
+    return {};
+}
+
+/// A surface that shares the pixels it is given.
+Surface surfaceOver(std::span<Color> pixels, PixelSize size) {
+    return {SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), size.width, size.height, 32,
+                                               size.width * static_cast<int>(sizeof(Color)), SDL_PIXELFORMAT_RGBA32),
+            &SDL_FreeSurface};
+}
+
+Color straightened(Color pixel) {
+    if (pixel.alpha == kOpaque || pixel.alpha == kTransparent) return pixel;
+    const auto divide = [&](int channel) {
+        return static_cast<std::uint8_t>(std::min(255, (channel * 255 + pixel.alpha / 2) / pixel.alpha));
+    };
+    return {divide(pixel.red), divide(pixel.green), divide(pixel.blue), pixel.alpha};
+}
+
+/// SDL_image would start its decoders on first use, which is not safe from several threads at once.
+void startDecoders() {
+    static std::once_flag started;
+    std::call_once(started, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
+}
+
+}  // namespace
+
+Image::Image(PixelSize size)
+    : size_(size), pixels_(static_cast<std::size_t>(size.width) * size.height, Color{0, 0, 0, kTransparent}) {}
+
+std::optional<PixelSize> Image::measure(const std::string& path) {
+    constexpr int kPngStart = 0x8950;
+    constexpr int kJpegStart = 0xFFD8;
+
+    std::ifstream file(path, std::ios::binary);
+    const int start = readBigEndian(file, 2);
+    const PixelSize size = start == kPngStart    ? measurePng(file)
+                           : start == kJpegStart ? measureJpeg(file)
+                                                 : PixelSize{};
+
+    const auto [shorter, longer] = std::minmax(size.width, size.height);
+    if (!file || shorter <= 0 || longer > kLargestSide) return std::nullopt;
+    return size;
+}
+
+std::optional<Image> Image::load(const std::string& path) {
+    if (!measure(path)) return std::nullopt;
+    startDecoders();
+    const Surface decoded(IMG_Load_RW(SDL_RWFromFile(path.c_str(), "rb"), /*freesrc=*/1), &SDL_FreeSurface);
+    if (!decoded) return std::nullopt;
+
+    Image image({decoded->w, decoded->h});
+    SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
+    if (SDL_BlitSurface(decoded.get(), nullptr, surfaceOver(image.pixels_, image.size_).get(), nullptr) != 0) {
+        return std::nullopt;
+    }
+    for (Color& pixel : image.pixels_) {
+        if (pixel.alpha != kOpaque) pixel = pixel.premultiplied();
+    }
+    return image;
+}
+
+bool Image::savePng(const std::string& name) const {
+    std::vector<Color> straight(pixels_.size());
+    std::ranges::transform(pixels_, straight.begin(), straightened);
+
+    // Encoded in memory, because SDL_image does not notice a write that fails. Even noise fits in this much.
+    std::string encoded(straight.size() * (sizeof(Color) + 1) + 1024, '\0');
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(
+        SDL_RWFromMem(encoded.data(), static_cast<int>(encoded.size())), &SDL_RWclose);
+    startDecoders();
+    if (IMG_SavePNG_RW(surfaceOver(straight, size_).get(), stream.get(), /*freedst=*/0) != 0) {
+        logLine("Cannot encode {}: {}", name, IMG_GetError());
+        return false;
+    }
+    encoded.resize(SDL_RWtell(stream.get()));
+    return Files::instance().replaceFile(name, encoded);
+}
+
+bool Image::isOpaque() const {
+    return std::ranges::all_of(pixels_, [](Color pixel) { return pixel.alpha == kOpaque; });
+}
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "Core/Color.h"
+#include "Core/Geometry.h"
+
+namespace engine {
+
+/// Pixels in memory: the top row first, colours premultiplied by their alpha. Safe to use on any thread.
+class Image {
+public:
+    /// No picture may be wider or higher than this.
+    static constexpr int kLargestSide = 16384;
+
+    Image() = default;
+    /// Fully transparent.
+    explicit Image(PixelSize size);
+
+    /// The size of a PNG or JPEG from its first bytes alone. Formats are known by content, not by name.
+    static std::optional<PixelSize> measure(const std::string& path);
+    static std::optional<Image> load(const std::string& path);
+    /// A relative name lies in the writable directory. A failure is logged, and leaves an older file as it was.
+    bool savePng(const std::string& name) const;
+
+    PixelSize size() const { return size_; }
+    std::span<Color> pixels() { return pixels_; }
+    std::span<const Color> pixels() const { return pixels_; }
+    /// `row` counts from the top.
+    Color at(int column, int row) const { return pixels_[static_cast<std::size_t>(row) * size_.width + column]; }
+    bool isOpaque() const;
+
+private:
+    PixelSize size_;
+    std::vector<Color> pixels_;
+};
+
+}  // namespace engine

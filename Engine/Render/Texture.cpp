@@ -1,0 +1,80 @@
+#include "Render/Texture.h"
+
+#include <GLES2/gl2.h>
+
+#include "Core/Files.h"
+#include "Platform/Window.h"
+
+namespace engine {
+
+Texture::Texture(PixelSize size) : size_(size) {
+    allocate(Image(size));
+}
+
+Texture::~Texture() {
+    unload();
+}
+
+void Texture::allocate(const Image& image) {
+    Window::instance().prepareForDrawing();
+    glGenTextures(1, &handle_);
+    glBindTexture(GL_TEXTURE_2D, handle_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.size().width, image.size().height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.pixels().data());
+    isOpaque_ = image.isOpaque();
+}
+
+void Texture::write(const Image& image, int column, int row) {
+    glBindTexture(GL_TEXTURE_2D, handle_);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, column, row, image.size().width, image.size().height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    image.pixels().data());
+    isOpaque_ = image.size() == size_ && image.isOpaque();
+}
+
+void Texture::startLoading() {
+    if (holdsPixels() || isBroken_) return;
+    decoded_ = std::async(std::launch::async, [&files = Files::instance(), name = name_] {
+        auto image = Image::load(files.pathForReading(name));
+        if (!image) files.reportUnreadable(name, "the picture is damaged");
+        return image;
+    });
+}
+
+bool Texture::isDecoding() const {
+    return decoded_.valid() && decoded_.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+}
+
+bool Texture::finishLoading() {
+    if (decoded_.valid()) isBroken_ = !decoded_.get();
+    return !isBroken_;
+}
+
+void Texture::unload() {
+    finishLoading();
+    decoded_ = {};
+    if (handle_ != 0) glDeleteTextures(1, &handle_);
+    handle_ = 0;
+    hasMipmaps_ = false;
+}
+
+bool Texture::makeDrawable() {
+    if (handle_ != 0) return true;
+    startLoading();
+    if (!finishLoading()) return false;
+    allocate(*std::exchange(decoded_, {}).get());
+    return true;
+}
+
+void Texture::useMipmaps() {
+    // Only the pixels of a file hold still long enough.
+    if (name_.empty() || std::exchange(hasMipmaps_, true)) return;
+    glBindTexture(GL_TEXTURE_2D, handle_);
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+}
+
+}  // namespace engine
