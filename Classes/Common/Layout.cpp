@@ -1,0 +1,72 @@
+#include "Common/Layout.h"
+
+namespace vantor {
+
+Ref<Sprite> makeSprite(std::string_view picture) {
+    return Sprite::create(Config::returnPath(picture));
+}
+
+Ref<Button> makeButton(std::string_view picture) {
+    return Button::create(Config::returnPath(picture));
+}
+
+void setPicture(Sprite& sprite, std::string_view picture) {
+    sprite.setTexture(Config::returnPath(picture));
+}
+
+void showPhoto(Sprite& sprite, std::string_view headImage, std::string_view sizeName, float photoScale) {
+    sprite.setTexture(Config::getHeadImagePath(headImage, sizeName));
+    sprite.setScale(headImage.empty() ? 1 : photoScale);
+}
+
+Ref<Sprite> addCentered(Node& page, std::string_view picture, int zOrder) {
+    return page.addChildAt(makeSprite(picture), screenCenter(), zOrder);
+}
+
+Ref<ColorLayer> addVeil(Node& page, Color color) {
+    return page.addChildAt(ColorLayer::create(color, Config::visibleSize), {screenLeft(), 0});
+}
+
+TopRow::TopRow(Node& page, int zOrder) : page(page), zOrder(zOrder), next{screenRight(), screenTop() - S(78)} {}
+
+Ref<Button> TopRow::addButton(std::string_view picture) {
+    auto button = makeButton(picture);
+    hang(button);
+    return button;
+}
+
+Ref<Sprite> TopRow::addPicture(std::string_view picture) {
+    auto sprite = makeSprite(picture);
+    hang(sprite);
+    return sprite;
+}
+
+void TopRow::hang(const Ref<Node>& node) {
+    next.x = page.addChildAt(node, next, Anchor::kTopRight, zOrder)->boundingBox().left();
+}
+
+float addTiles(Node& parent, std::string_view picture, Vec2 start, float until) {
+    Vec2 corner = start;
+    while (corner.x < until) {
+        const auto tile = makeSprite(picture);
+        // A picture that is missing has no width, and would never fill the gap.
+        if (!tile->texture()) break;
+        corner.x = parent.addChildAt(tile, corner, Anchor::kBottomLeft)->boundingBox().right();
+    }
+    return corner.x;
+}
+
+void bob(Node& node, std::initializer_list<Vec2> offsets) {
+    Actions moves;
+    for (const Vec2 offset : offsets) moves.push_back(moveBy(1, S(offset)));
+    node.run(repeatForever(sequence(std::move(moves))));
+}
+
+void onClickWithSound(Button& button, std::function<void()> action) {
+    button.onClick([action = std::move(action)] {
+        Config::playButtonSound();
+        action();
+    });
+}
+
+}  // namespace vantor

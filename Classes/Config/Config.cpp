@@ -1,0 +1,52 @@
+#include "Config/Config.h"
+
+#include "Core/Files.h"
+#include "Core/Log.h"
+#include "Scene/Director.h"
+
+namespace vantor {
+
+void Config::setup() {
+    if (!vtRecorder) vtRecorder.emplace();
+
+    visibleSize = Director::instance().visibleSize();
+    origin = Director::instance().visibleOrigin();
+    centerX = visibleSize.width / 2;
+    centerY = visibleSize.height / 2;
+    logLine("Visible Size Width:{:f} Height {:f}", visibleSize.width, visibleSize.height);
+    logLine("Origin x:{:f} y:{:f}", origin.x, origin.y);
+
+    leftRightMargin = (visibleSize.width - designResolutionSize.width) / 2;
+    unSeeMargin = (unSeeWidth - visibleSize.width) / 2;
+    logLine("left right margin {:f}", leftRightMargin);
+
+    contestants.clear();
+}
+
+std::string Config::returnPath(std::string_view name) {
+    return fmt::format("{}/{}", filepathImage, name);
+}
+
+std::string Config::getPathWithFolder(std::string_view name) {
+    return fmt::format("{}{}", Files::instance().writablePath(), name);
+}
+
+std::string Config::getHeadImagePath(std::string_view fileName, std::string_view sizeName) {
+    if (fileName.empty()) return returnPath(fmt::format("head_image/{}.png", sizeName));
+    return getPathWithFolder(fmt::format("{}/{}", headImageCrop, fileName));
+}
+
+void Config::clearMyCache() {
+    Director::instance().purgeCachedData();
+}
+
+std::array<int, 8> Config::convertToBinary(unsigned value) {
+    std::array<int, 8> bits{};
+    for (int& bit : bits) {
+        bit = static_cast<int>(value % 2);
+        value /= 2;
+    }
+    return bits;
+}
+
+}  // namespace vantor

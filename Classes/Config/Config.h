@@ -1,0 +1,138 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Core/Geometry.h"
+#include "Database/PlayerModel.h"
+#include "VTRecorder/VTRecorder.h"
+
+namespace vantor {
+
+/// What every page shares: the screen's measures, resource names, the contestants, and small helpers.
+class Config {
+public:
+    /// Measures the screen, rebuilds the achievement table and empties the contestants.
+    static void setup();
+
+    // Fixed at launch
+
+    static inline float dividedScale = 1;
+    static inline Size designResolutionSize{2732, 2048};
+    /// The width of the art board, visible or not.
+    static inline float unSeeWidth = 3636;
+    static inline std::string filepathImage = "images";
+
+    // The screen, in points
+
+    static inline Size visibleSize;
+    static inline Vec2 origin;
+    static inline float centerX = 0;
+    static inline float centerY = 0;
+    /// How much wider than the design the screen is, on each side.
+    static inline float leftRightMargin = 0;
+    /// How much of the art board is cut off, on each side.
+    static inline float unSeeMargin = 0;
+    /// The length of a frame in seconds.
+    static constexpr float fps = 1.0f / 30;
+
+    /// From design units to points.
+    static float calculateSize(float designUnits) { return designUnits / dividedScale; }
+
+    // The game
+
+    static inline std::optional<VTRecorder> vtRecorder;
+    /// The players of the current game, in check-in order.
+    static inline std::vector<Ref<PlayerModel>> contestants;
+
+    // Files
+
+    static constexpr auto font1 = "fonts/TitilliumWeb-ExtraLight.ttf";
+    static constexpr auto font2 = "fonts/TitilliumWeb-Light.ttf";
+    static constexpr auto font3 = "fonts/TitilliumWeb-Regular.ttf";
+    static constexpr auto font4 = "fonts/TitilliumWeb-SemiBold.ttf";
+    static constexpr auto font5 = "fonts/DroidSansFallback.ttf";
+    static constexpr auto font2WithItalic = "fonts/TitilliumWeb-LightItalic.ttf";
+    static constexpr auto font4WithItalic = "fonts/TitilliumWeb-SemiBoldItalic.ttf";
+
+    /// The writable folders of picked photos and of cropped ones.
+    static constexpr auto headImage = "head_image";
+    static constexpr auto headImageCrop = "head_image_crop";
+    /// The default photo, in the size of each place that shows one.
+    static constexpr auto headImageCheckIn = "head_image_check_in";
+    static constexpr auto headImageOverview1st = "head_image_overview1st";
+    static constexpr auto headImageOverview2nd3rd = "head_image_overview2nd3rd";
+    static constexpr auto headImageProfileList = "head_image_profile_list";
+    static constexpr auto headImageProfileDetail = "head_image_profile_detail";
+    static constexpr auto headImageLapClear = "head_image_lap_clear";
+    static constexpr auto headImageFinishGame = "head_image_finish_game";
+
+    /// The path of a picture of the game's own.
+    static std::string returnPath(std::string_view name);
+    static std::string getPathWithFolder(std::string_view name);
+    /// A player's cropped photo, or for an empty file name the default photo of that size.
+    static std::string getHeadImagePath(std::string_view fileName, std::string_view sizeName);
+    static void clearMyCache();
+
+    // Texts
+
+    /// 05/03/17 09:41PM
+    static std::string getCurrentDate();
+    /// 05/03/2017, and 09:41PM on a second line
+    static std::string getCurrentDateType2();
+
+    /// 01:15:45
+    static std::string formatTime(float seconds);
+    /// The same, but --:--:-- for -1
+    static std::string formatTimeTwoDigi(float seconds);
+    /// 01:15.45, and never less than zero
+    static std::string formatTimeWithDim(float seconds);
+    /// 1:15
+    static std::string formatTimeForBattleDetail(float seconds);
+
+    /// The longest beginning of the text that is no wider than `budget` average letters.
+    static std::string getStringByMaxLength(const std::string& text, int budget);
+    /// The same, with three dots after a text that was cut.
+    static std::string getStringByMaxLengthWithDimDimDim(const std::string& text, int budget);
+
+    // Sound
+
+    /// The stored volumes, each from 0 to 1.
+    static constexpr auto kMusicKey = "music";
+    static constexpr auto kEffectsKey = "sfx";
+    static constexpr float kDefaultVolume = 0.25f;
+    static float storedVolume(const std::string& key, float fallback = kDefaultVolume);
+
+    static void playButtonSound();
+    /// Logs and plays one of the short effects, and answers its id.
+    static unsigned playShortEffect(std::string_view fileName);
+    /// The music of the lobby and the menu pages.
+    static void playOtherPageBG();
+    /// Turns the music down for an announcement.
+    static void changeBackgroundSoundSmall();
+    static void recoverBackgroundSound();
+
+    // Numbers
+
+    static constexpr double PI = 3.14159265359;
+    static constexpr double degrees_to_radians(double degrees) { return degrees * PI / 180; }
+    static constexpr bool isDigit(char character) { return character >= '0' && character <= '9'; }
+    /// The value of a bit at this position.
+    static constexpr int c2d(int bit, int position) { return bit == 0 ? 0 : 1 << position; }
+    /// The eight low bits, least significant first.
+    static std::array<int, 8> convertToBinary(unsigned value);
+};
+
+/// Layouts are written in design units.
+inline float S(float designUnits) {
+    return Config::calculateSize(designUnits);
+}
+
+inline Vec2 S(Vec2 designUnits) {
+    return {S(designUnits.x), S(designUnits.y)};
+}
+
+}  // namespace vantor
