@@ -31,6 +31,7 @@ public:
     explicit StationDecoder(int sampleRate);
 
     /// Takes the next block of the stream and answers the commands that were completed in it, in order.
+    /// A burst is complete once a little of what follows it has been heard, so end a recording with some silence.
     std::vector<Command> feed(std::span<const float> samples);
 
 private:
