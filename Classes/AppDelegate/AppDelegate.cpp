@@ -1,12 +1,24 @@
 #include "AppDelegate/AppDelegate.h"
 
 #include "Config/Config.h"
+#include "Database/Database.h"
 #include "Platform/SocialKit.h"
 #include "Platform/Window.h"
 #include "Scene/Director.h"
 
 namespace vantor {
 namespace {
+
+void openDatabase() {
+    Database& database = Database::getIntance();
+    database.initDB();
+    database.createPlayerTable();
+    database.createAchievementPlayerRelationTable();
+    database.createRecordTable();
+    database.createRaceRecordPlayerRelationTable();
+    database.createBattleRecordTable();
+    database.createBattleRecordPlayerRelationTable();
+}
 
 void setUpScreen() {
     Config::dividedScale = 2;
@@ -24,6 +36,7 @@ void setUpScreen() {
 AppDelegate::~AppDelegate() {
     Config::contestants.clear();
     Config::vtRecorder.reset();
+    Database::getIntance().close();
 }
 
 SurfaceAttributes AppDelegate::surfaceAttributes() const {
@@ -31,6 +44,7 @@ SurfaceAttributes AppDelegate::surfaceAttributes() const {
 }
 
 bool AppDelegate::applicationDidFinishLaunching() {
+    openDatabase();
     setUpScreen();
     SocialKit::instance().initLogin();
     SocialKit::instance().initSharing();

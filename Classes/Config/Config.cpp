@@ -1,7 +1,10 @@
 #include "Config/Config.h"
 
+#include <limits>
+
 #include "Core/Files.h"
 #include "Core/Log.h"
+#include "Core/Settings.h"
 #include "Scene/Director.h"
 
 namespace vantor {
@@ -20,7 +23,13 @@ void Config::setup() {
     unSeeMargin = (unSeeWidth - visibleSize.width) / 2;
     logLine("left right margin {:f}", leftRightMargin);
 
+    setupAchievement();
     contestants.clear();
+}
+
+int Config::nextGameNumber() {
+    const int last = Settings::instance().getInt(kGameCounterKey, 0);
+    return last < std::numeric_limits<int>::max() ? last + 1 : last;
 }
 
 std::string Config::returnPath(std::string_view name) {

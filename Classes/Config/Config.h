@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Config/AchievementModel.h"
 #include "Core/Geometry.h"
 #include "Database/PlayerModel.h"
 #include "VTRecorder/VTRecorder.h"
@@ -47,6 +48,33 @@ public:
     static inline std::optional<VTRecorder> vtRecorder;
     /// The players of the current game, in check-in order.
     static inline std::vector<Ref<PlayerModel>> contestants;
+
+    /// The stored number of the last stored game, races and battles together.
+    static constexpr auto kGameCounterKey = "racing_time";
+    static int nextGameNumber();
+
+    // Achievements
+
+    static void setupAchievement();
+    /// All thirty, in the order of their ids.
+    static inline std::vector<Ref<AchievementModel>> achievementModels;
+
+    static inline Ref<AchievementModel> achievement6RaceMin60, achievement7RaceMin180, achievement8RaceMin300,
+        achievement9RaceMin600;
+    static inline Ref<AchievementModel> achievement10RaceChampion10, achievement11RaceChampion25,
+        achievement12RaceChampion50, achievement13RaceChampion100;
+    static inline Ref<AchievementModel> achievement14RaceFinishAllLap10, achievement15RaceFinishAllLap25,
+        achievement16RaceFinishAllLap50, achievement17RaceFinishAllLap100;
+    static inline Ref<AchievementModel> achievement18BattleMin60, achievement19BattleMin180, achievement20BattleMin300,
+        achievement21BattleMin600;
+    static inline Ref<AchievementModel> achievement22BattleFinishWithinMins6, achievement23BattleFinishWithinMins5,
+        achievement24BattleFinishWithinMins4, achievement25BattleFinishWithinMins3;
+    static inline Ref<AchievementModel> achievement26BattleGameWin10, achievement27BattleGameWin25,
+        achievement28BattleGameWin50, achievement29BattleGameWin100;
+    static inline Ref<AchievementModel> achievement1NewProfile;
+    static inline Ref<AchievementModel> achievement2PlayersGame2, achievement3PlayersGame4, achievement4PlayersGame6,
+        achievement5PlayersGame8;
+    static inline Ref<AchievementModel> achievement35GetAllAchievement;
 
     // Files
 

@@ -1,5 +1,7 @@
 #include "Database/PlayerModel.h"
 
+#include <cstdint>
+
 #include <fmt/core.h>
 
 namespace vantor {
@@ -23,7 +25,7 @@ Ref<PlayerModel> PlayerModel::create(std::string name, std::string createAt, std
 Ref<PlayerModel> PlayerModel::createGuest(int droneId) {
     auto guest = create(fmt::format("ID{}", droneId), "", "", "");
     guest->droneId = droneId;
-    guest->id = droneId - kGuestIdOffset;
+    guest->id = static_cast<int>(std::int64_t{droneId} - kGuestIdOffset);
     return guest;
 }
 

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "Database/RecordModels.h"
+#include "Database/Statement.h"
+
+namespace vantor {
+
+/// The one connection to "vantor.db". Whatever fails is logged: a write then answers false and has changed nothing,
+/// and a read answers what it has read so far. The file is never replaced or emptied.
+class Database {
+public:
+    static Database& getIntance();
+
+    void initDB();
+    void close();
+
+    void createPlayerTable();
+    void createAchievementPlayerRelationTable();
+    void createRecordTable();
+    void createRaceRecordPlayerRelationTable();
+    void createBattleRecordTable();
+    void createBattleRecordPlayerRelationTable();
+
+    /// Stores all that `writes` does, or none of it, and answers which. After the first statement that fails, be it a
+    /// read, no later one runs; so `writes` need not check each step.
+    [[nodiscard]] bool transaction(const std::function<void()>& writes);
+    /// Only meaningful right after an insert that worked; -1 when it cannot be read.
+    int selectLastInsertRowId();
+
+    // Players. A deleted profile is only marked, so that its games still show its name.
+
+    /// An unstored player gets a new row; any other replaces the row of its id, and is no longer deleted.
+    bool insertPlayer(const PlayerModel& player);
+    bool deletePlayerById(int id);
+    /// Those not deleted, oldest first.
+    std::vector<Ref<PlayerModel>> selectAllPlayer();
+    /// Also a deleted one; null when there is none.
+    Ref<PlayerModel> selectPlayerById(int id);
+
+    // Games. Lists of games come newest first.
+
+    /// A race that has an id replaces the row of that id.
+    bool insertRecord(const RecordModel& race);
+    bool insertRaceRecordPlayer(const RaceRecordPlayerModel& result);
+    bool insertBattleRecord(const BattleRecordModel& battle);
+    bool insertBattleRecordPlayer(const BattleRecordPlayerModel& contestant);
+    std::vector<Ref<RecordModel>> selectAllRaceRecordByPlayer(int playerId);
+    std::vector<Ref<BattleRecordModel>> selectAllBattleRecordByPlayerId(int playerId);
+    /// By rank, each with its player: a guest where there is no profile.
+    std::vector<Ref<RaceRecordPlayerModel>> selectRaceRecordPlayersByRacingId(int racingId);
+
+    // Achievements: the stored progress, and the counts that it comes from.
+
+    /// Replaces the player's earlier progress on that achievement.
+    bool insertAchievement(const AchievementPlayerModel& progress);
+    std::vector<Ref<AchievementPlayerModel>> selectAchievementByPlayerId(int playerId);
+
+    int selectAchievementRaceNumMin(int playerId);
+    int selectAchievementRaceChampion(int playerId);
+    int selectAchievementRaceFinishAllLap(int playerId);
+    int selectAchievementBattleNumMin(int playerId);
+    int selectAchievementBattleFinishWithinNumMin(int playerId, int minutes);
+    int selectAchievementBattleGameWin(int playerId);
+    /// Races and battles together.
+    int selectAchievementNumRoundsPlayersGame(int playerId, int numPlayers);
+
+private:
+    enum class Transaction { None, Open, Failed };
+
+    Database() = default;
+
+    void createTable(const char* sql);
+    /// Hands each row to `readRow`, and answers whether the statement ran to its end.
+    bool execute(const char* sql, const SqlValues& values = {}, const std::function<void(Statement&)>& readRow = {});
+    bool insert(const char* sql, const SqlValues& values);
+    int selectNumber(const char* sql, const SqlValues& values, int fallback = 0);
+
+    template <class Model>
+    std::vector<Ref<Model>> selectRows(const char* sql, const SqlValues& values, Ref<Model> (*readRow)(Statement&)) {
+        std::vector<Ref<Model>> rows;
+        execute(sql, values, [&](Statement& row) { rows.push_back(readRow(row)); });
+        return rows;
+    }
+
+    sqlite3* connection = nullptr;
+    Transaction transactionState = Transaction::None;
+};
+
+}  // namespace vantor
