@@ -1,0 +1,236 @@
+#include <filesystem>
+
+#include "Database/Database.h"
+#include "Support/DatabaseFile.h"
+#include "Support/EngineTest.h"
+
+namespace testing_support {
+namespace {
+
+using namespace vantor;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class Storage : public EngineTest {
+protected:
+    Storage() { open(); }
+    ~Storage() override { database.close(); }
+
+    void open() {
+        database.close();
+        database.initDB();
+        database.createPlayerTable();
+        database.createAchievementPlayerRelationTable();
+        database.createRecordTable();
+        database.createRaceRecordPlayerRelationTable();
+        database.createBattleRecordTable();
+        database.createBattleRecordPlayerRelationTable();
+    }
+
+    bool addPlayer(const std::string& name, const std::string& slogan = "") {
+        const auto player = PlayerModel::create(name, "today", "it's.png", slogan);
+        player->setId(PlayerModel::kUnstored);
+        return database.insertPlayer(*player);
+    }
+
+    /// The players come in the order of their ranks; only the first has flown all laps.
+    bool addRace(float seconds, const std::vector<int>& playerIds, int id = 0) {
+        return database.transaction([&] {
+            RecordModel race;
+            race.id = id;
+            race.game_used_time = seconds;
+            race.num_players = static_cast<int>(playerIds.size());
+            database.insertRecord(race);
+
+            RaceRecordPlayerModel result;
+            result.racing_id = database.selectLastInsertRowId();
+            for (const int playerId : playerIds) {
+                result.player_id = playerId;
+                result.drone_id = ++result.rank;
+                result.finish_lap1 = result.finish_lap2 = true;
+                result.finish_lap3 = result.rank == 1;
+                database.insertRaceRecordPlayer(result);
+            }
+        });
+    }
+
+    void addBattle(float seconds, bool isWon, int numPlayers, int playerId) {
+        BattleRecordModel battle;
+        battle.game_used_time = seconds;
+        battle.game_win = isWon ? 1 : 0;
+        battle.num_players = numPlayers;
+        battle.time_live_point = {120, 0, 0, 0, 0, 0, 0, 0, 0, 0, 9, 5};
+        database.insertBattleRecord(battle);
+
+        BattleRecordPlayerModel contestant;
+        contestant.battle_id = database.selectLastInsertRowId();
+        contestant.player_id = playerId;
+        database.insertBattleRecordPlayer(contestant);
+    }
+
+    Database& database = Database::getIntance();
+    DatabaseFile file{data.path()};
+};
+
+TEST_F(Storage, TheFileHasSixTablesWithTheirColumnsInOrder) {
+    EXPECT_THAT(
+        file.run(R"(SELECT name, (SELECT group_concat(name, ' ') FROM pragma_table_info(sqlite_master.name))
+                    FROM sqlite_master WHERE name NOT LIKE 'sqlite%')"),
+        ElementsAre("player|id name create_at head_image slogan is_delete",
+                    "achievement_player_relation|achievement_id player_id current_quantity finish_time",
+                    "record|id game_round play_date_time game_used_time num_players",
+                    "race_record_player_relation|racing_id player_id rank lap1_time lap2_time lap3_time average_time "
+                    "total_time finish_lap1 finish_lap2 finish_lap3 drone_id",
+                    "battle_record|id game_round play_date_time game_used_time remain_live_point time_live_point_11 "
+                    "time_live_point_10 time_live_point_9 time_live_point_8 time_live_point_7 time_live_point_6 "
+                    "time_live_point_5 time_live_point_4 time_live_point_3 time_live_point_2 time_live_point_1 "
+                    "time_live_point_0 num_players game_win",
+                    "battle_record_player_relation|battle_id player_id"));
+}
+
+TEST_F(Storage, AnyNameComesBackAfterARestartAndApostrophesKeepTheirStoredForm) {
+    const std::vector<std::string> names{"O'Neil''", "%s%n", "\"); DROP TABLE player;--", "飛行員🚁"};
+    for (const auto& name : names) addPlayer(name, name);
+    open();
+
+    const auto players = database.selectAllPlayer();
+    ASSERT_THAT(players, SizeIs(names.size()));
+    for (std::size_t index = 0; index < names.size(); ++index) {
+        EXPECT_EQ(players[index]->name, names[index]);
+        EXPECT_EQ(players[index]->slogan, names[index]);
+    }
+    EXPECT_THAT(file.run("SELECT name, head_image FROM player WHERE id = 1"),
+                ElementsAre("Osingle_quoteNeilsingle_quotesingle_quote|it's.png"));
+}
+
+TEST_F(Storage, ANullTextReadsAsEmpty) {
+    file.run("INSERT INTO player (id) VALUES (7)");
+    const auto player = database.selectPlayerById(7);
+    EXPECT_EQ(player->name + player->create_at + player->head_image + player->slogan, "");
+}
+
+TEST_F(Storage, ADeletedProfileLeavesTheListButKeepsItsNameInOldRacesAndReturnsWhenStoredAgain) {
+    addPlayer("Ada");
+    addRace(60, {-998, 1, 55});
+    EXPECT_TRUE(database.deletePlayerById(1));
+    EXPECT_THAT(database.selectAllPlayer(), IsEmpty());
+
+    std::vector<std::string> ranking;
+    for (const auto& row : database.selectRaceRecordPlayersByRacingId(1)) {
+        ranking.push_back(fmt::format("{} {}", row->player->name, row->player->getId()));
+    }
+    EXPECT_THAT(ranking, ElementsAre("ID1 -998", "Ada 1", "ID3 -996"));
+
+    database.insertPlayer(*database.selectPlayerById(1));
+    EXPECT_THAT(file.run("SELECT id, is_delete FROM player"), ElementsAre("1|0"));
+}
+
+TEST_F(Storage, GamesAreListedNewestFirstAndASecondStoreReplacesTheFirst) {
+    addRace(10, {1, 2});
+    addRace(20, {2});
+    addRace(30, {1});
+    addRace(15, {2, 1}, /*id=*/1);
+    const auto races = database.selectAllRaceRecordByPlayer(1);
+    ASSERT_THAT(races, SizeIs(2));
+    EXPECT_EQ(races[0]->game_used_time, 30);
+    EXPECT_EQ(races[1]->game_used_time, 15);
+    EXPECT_THAT(file.run("SELECT player_id FROM race_record_player_relation WHERE racing_id = 1 ORDER BY rank"),
+                ElementsAre("2", "1"));
+
+    addBattle(100, false, 1, 1);
+    addBattle(120, true, 3, 1);
+    const auto battle = database.selectAllBattleRecordByPlayerId(1).at(0);
+    EXPECT_THAT((std::array{battle->id, battle->time_live_point[11], battle->num_players, battle->game_win}),
+                ElementsAre(2, 5, 3, 1));
+    EXPECT_THAT(
+        file.run("SELECT DISTINCT time_live_point_11, time_live_point_10, time_live_point_0 FROM battle_record"),
+        ElementsAre("5|9|120"));
+}
+
+TEST_F(Storage, TheCountersCountOnlyThePlayersOwnGames) {
+    addRace(59.9f, {1, 2});
+    addRace(60, {2, 1, 3});
+    addRace(600, {2});
+    addBattle(300, true, 2, 1);
+    addBattle(179, false, 4, 1);
+    addBattle(10, true, 2, 2);
+
+    EXPECT_EQ(database.selectAchievementRaceNumMin(1), 1);
+    EXPECT_EQ(database.selectAchievementRaceChampion(1), 1);
+    EXPECT_EQ(database.selectAchievementRaceFinishAllLap(2), 2);
+    EXPECT_EQ(database.selectAchievementBattleNumMin(1), 7);
+    EXPECT_EQ(database.selectAchievementBattleFinishWithinNumMin(1, 6), 2);
+    EXPECT_EQ(database.selectAchievementBattleFinishWithinNumMin(1, 5), 1);
+    EXPECT_EQ(database.selectAchievementBattleGameWin(1), 1);
+    EXPECT_EQ(database.selectAchievementNumRoundsPlayersGame(1, 2), 2);
+    EXPECT_EQ(database.selectAchievementRaceNumMin(9), 0);
+}
+
+TEST_F(Storage, AGameThatFailsAnywhereLeavesNothingAndTouchesNoEarlierGame) {
+    addRace(10, {1, 2});
+    const std::string everything = "SELECT * FROM record; SELECT * FROM race_record_player_relation";
+    const auto before = file.run(everything);
+
+    for (const auto& [table, condition] : {std::pair("record", "1"), {"race_record_player_relation", "NEW.rank = 2"}}) {
+        file.refuseInserts(table, condition);
+        EXPECT_FALSE(addRace(20, {2, 1, 3}));
+        EXPECT_EQ(file.run(everything), before) << table;
+        file.acceptInserts(table);
+    }
+    EXPECT_EQ(log.count("Insert Error"), 2);
+    EXPECT_TRUE(addRace(20, {2, 1, 3}));
+}
+
+TEST_F(Storage, ACountThatCannotBeReadNeverOverwritesProgress) {
+    database.insertAchievement({10, 1, 9, "earlier"});
+    file.run("DROP TABLE race_record_player_relation");
+    EXPECT_FALSE(database.transaction([&] {
+        database.insertAchievement({10, 1, database.selectAchievementRaceChampion(1), "now"});
+    }));
+    EXPECT_EQ(database.selectAchievementByPlayerId(1).at(0)->current_quantity, 9);
+}
+
+TEST_F(Storage, ALockedFileRefusesWritesUntilItIsFreeAgain) {
+    addPlayer("Ada");
+    // A reader lets the writes through and stops only the commit.
+    for (const auto* lock : {"BEGIN EXCLUSIVE", "BEGIN; SELECT * FROM player"}) {
+        file.run(lock);
+        EXPECT_FALSE(addRace(10, {1}));
+        EXPECT_FALSE(database.deletePlayerById(1));
+        file.run("COMMIT");
+    }
+    EXPECT_EQ(log.count("delete Error"), 2);
+    EXPECT_TRUE(addRace(10, {1}));
+    EXPECT_THAT(file.run("SELECT count(*) FROM record; SELECT is_delete FROM player"), ElementsAre("1", "0"));
+}
+
+TEST_F(Storage, ADamagedOrReadOnlyFileIsLoggedAndLeftAsItIs) {
+    addPlayer("Ada");
+    std::string readOnly = readFile(data / "vantor.db");
+    // A write version above 2 makes SQLite treat the file as read-only, which permissions would not do for root.
+    readOnly.at(18) = 3;
+
+    for (const auto& [contents, players] : {std::pair(std::string(5000, 'x'), 0), {readOnly, 1}}) {
+        data.write("vantor.db", contents);
+        open();
+        EXPECT_FALSE(addPlayer("Bob"));
+        EXPECT_FALSE(addRace(10, {1}));
+        EXPECT_THAT(database.selectAllPlayer(), SizeIs(players));
+        EXPECT_EQ(readFile(data / "vantor.db"), contents);
+    }
+    EXPECT_EQ(log.count("创建表失败，错误码:26 ，错误原因:file is not a database"), 6);
+    EXPECT_EQ(log.count("Insert Error"), 4);
+}
+
+TEST_F(Storage, AFileThatCannotBeOpenedIsLoggedAndEveryStatementFails) {
+    std::filesystem::remove(data / "vantor.db");
+    std::filesystem::create_directory(data / "vantor.db");
+    open();
+    EXPECT_EQ(log.count("打開數據庫失敗，錯誤碼:14"), 1);
+    EXPECT_FALSE(addRace(10, {1}));
+    EXPECT_THAT(database.selectAllPlayer(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace testing_support
