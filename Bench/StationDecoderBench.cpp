@@ -36,7 +36,7 @@ void listenToTheStation(benchmark::State& state) {
     const size_t block = state.range(0);
     StationDecoder decoder(kRate);
     const std::clock_t started = std::clock();
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         size_t heard = 0;
         for (size_t start = 0; start < sound.size(); start += block) {
             heard += decoder.feed(std::span(sound).subspan(start, std::min(block, sound.size() - start))).size();

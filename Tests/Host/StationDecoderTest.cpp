@@ -195,7 +195,7 @@ TEST_F(StationSound, ACommandIsPlacedAtTheEndOfItsBurstWhateverTheBlockSize) {
     const auto commands = StationDecoder(kRate).feed(race);
     ASSERT_EQ(commands.size(), starts.size());
     for (size_t lap = 0; lap < starts.size(); ++lap) {
-        EXPECT_NEAR(commands[lap].position, starts[lap] + kIdle + kBurst, kRate / 1000);
+        EXPECT_NEAR(commands[lap].position, starts[lap] + kIdle + kBurst, 0.001 * kRate);
     }
 
     for (const size_t block : {1, 7, 512, 4096, 48'000}) {
@@ -229,8 +229,8 @@ TEST_F(StationSound, ADamagedBurstYieldsNothingAndTheNextIsHeard) {
 TEST_F(StationSound, TwoStationsAtOnceForgeNoThirdCode) {
     const Sound backToBack = sent({0x21, 0x22});
     const Sound both = mixed(burstFrom(backToBack, 0), burstFrom(backToBack, 1));
-    for (unsigned seed = 0; seed < 20; ++seed) {
-        EXPECT_THAT(codesIn(mixed(both, whiteNoise(both.size(), 0.05, seed))), IsEmpty());
+    for (unsigned seed = 0; seed < 100; ++seed) {
+        EXPECT_THAT(codesIn(mixed(both, whiteNoise(both.size(), 0.15, seed))), IsEmpty());
     }
 }
 
