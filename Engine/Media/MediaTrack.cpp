@@ -1,0 +1,166 @@
+#include "Media/MediaTrack.h"
+
+#include <algorithm>
+#include <array>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libswresample/swresample.h>
+#include <libswscale/swscale.h>
+}
+
+#include "Media/Audio.h"
+
+namespace engine {
+namespace {
+
+/// When the wanted picture is further ahead than this many seconds, seeking is cheaper than decoding up to it.
+constexpr double kLongestCatchUp = 1;
+
+struct ReleaseResampler {
+    void operator()(SwrContext* resampler) const { swr_free(&resampler); }
+};
+
+std::unique_ptr<SwrContext, ReleaseResampler> resamplerFor(AVCodecContext& decoder) {
+    AVChannelLayout layout{};
+    av_channel_layout_default(&layout, Audio::kChannels);
+    SwrContext* made = nullptr;
+    swr_alloc_set_opts2(&made, &layout, AV_SAMPLE_FMT_S16, Audio::kSampleRate, &decoder.ch_layout, decoder.sample_fmt,
+                        decoder.sample_rate, 0, nullptr);
+    std::unique_ptr<SwrContext, ReleaseResampler> resampler(made);
+    if (resampler && swr_init(made) < 0) resampler.reset();
+    return resampler;
+}
+
+void appendSamples(SwrContext& resampler, const AVFrame& frame, std::vector<std::int16_t>& samples) {
+    const std::size_t start = samples.size();
+    const int room = std::max(swr_get_out_samples(&resampler, frame.nb_samples), 0);
+    samples.resize(start + static_cast<std::size_t>(room) * Audio::kChannels);
+
+    auto* target = reinterpret_cast<std::uint8_t*>(samples.data() + start);
+    const int written =
+        swr_convert(&resampler, &target, room, const_cast<const std::uint8_t**>(frame.extended_data), frame.nb_samples);
+    samples.resize(start + static_cast<std::size_t>(std::max(written, 0)) * Audio::kChannels);
+}
+
+}  // namespace
+
+void MediaTrack::Release::operator()(AVFormatContext* file) const {
+    avformat_close_input(&file);
+}
+
+void MediaTrack::Release::operator()(AVCodecContext* decoder) const {
+    avcodec_free_context(&decoder);
+}
+
+void MediaTrack::Release::operator()(AVPacket* packet) const {
+    av_packet_free(&packet);
+}
+
+void MediaTrack::Release::operator()(AVFrame* frame) const {
+    av_frame_free(&frame);
+}
+
+void MediaTrack::Release::operator()(SwsContext* converter) const {
+    sws_freeContext(converter);
+}
+
+std::unique_ptr<MediaTrack> MediaTrack::open(const std::string& path, Kind kind) {
+    av_log_set_level(AV_LOG_QUIET);
+    AVFormatContext* file = nullptr;
+    if (avformat_open_input(&file, ("file:" + path).c_str(), nullptr, nullptr) < 0) return nullptr;
+
+    auto track = std::make_unique<MediaTrack>();
+    track->file_.reset(file);
+    return track->openDecoder(kind) ? std::move(track) : nullptr;
+}
+
+bool MediaTrack::openDecoder(Kind kind) {
+    const AVCodec* codec = nullptr;
+    const AVMediaType type = kind == Kind::Pictures ? AVMEDIA_TYPE_VIDEO : AVMEDIA_TYPE_AUDIO;
+    const int index = av_find_best_stream(file_.get(), type, -1, -1, &codec, 0);
+    if (index < 0) return false;
+
+    stream_ = file_->streams[index];
+    decoder_.reset(avcodec_alloc_context3(codec));
+    packet_.reset(av_packet_alloc());
+    current_.reset(av_frame_alloc());
+    upcoming_.reset(av_frame_alloc());
+    return avcodec_parameters_to_context(decoder_.get(), stream_->codecpar) >= 0 &&
+           avcodec_open2(decoder_.get(), codec, nullptr) >= 0;
+}
+
+double MediaTrack::length() const {
+    return static_cast<double>(std::max<std::int64_t>(stream_->duration, 0)) * av_q2d(stream_->time_base);
+}
+
+double MediaTrack::timeOf(const AVFrame& frame) const {
+    return static_cast<double>(frame.best_effort_timestamp) * av_q2d(stream_->time_base);
+}
+
+bool MediaTrack::decodeFrame() {
+    int result = 0;
+    while ((result = avcodec_receive_frame(decoder_.get(), upcoming_.get())) == AVERROR(EAGAIN)) feedDecoder();
+    return hasUpcoming_ = result >= 0;
+}
+
+void MediaTrack::feedDecoder() {
+    if (av_read_frame(file_.get(), packet_.get()) < 0) {
+        avcodec_send_packet(decoder_.get(), nullptr);  // asks for the frames that it still holds
+        return;
+    }
+    // A damaged packet is refused, and the track goes on with the next.
+    if (packet_->stream_index == stream_->index) avcodec_send_packet(decoder_.get(), packet_.get());
+    av_packet_unref(packet_.get());
+}
+
+std::vector<std::int16_t> MediaTrack::readSamples() {
+    std::vector<std::int16_t> samples;
+    // Only a decoded frame tells the true form of the sound.
+    if (!decodeFrame()) return samples;
+    const auto resampler = resamplerFor(*decoder_);
+    for (; resampler && hasUpcoming_; decodeFrame()) appendSamples(*resampler, *upcoming_, samples);
+    return samples;
+}
+
+PixelSize MediaTrack::pictureSize() const {
+    return {stream_->codecpar->width, stream_->codecpar->height};
+}
+
+bool MediaTrack::advanceTo(double seconds) {
+    if (!hasUpcoming_ && !decodeFrame()) return false;
+    if (seconds - timeOf(*upcoming_) > kLongestCatchUp) {
+        const auto timestamp = static_cast<std::int64_t>(seconds / av_q2d(stream_->time_base));
+        if (av_seek_frame(file_.get(), stream_->index, timestamp, AVSEEK_FLAG_BACKWARD) >= 0) {
+            avcodec_flush_buffers(decoder_.get());
+            decodeFrame();
+        }
+    }
+
+    bool isNew = false;
+    for (; hasUpcoming_ && timeOf(*upcoming_) <= seconds; decodeFrame()) {
+        std::swap(current_, upcoming_);
+        isNew = true;
+    }
+    return isNew;
+}
+
+void MediaTrack::paint(Image& image) {
+    const auto [width, height] = image.size();
+    converter_.reset(sws_getCachedContext(converter_.release(), current_->width, current_->height,
+                                          static_cast<AVPixelFormat>(current_->format), width, height, AV_PIX_FMT_RGBA,
+                                          SWS_BILINEAR, nullptr, nullptr, nullptr));
+    if (!converter_) return;
+
+    const int* colorSpace = sws_getCoefficients(current_->colorspace);
+    constexpr int kUnchanged = 1 << 16;
+    sws_setColorspaceDetails(converter_.get(), colorSpace, current_->color_range == AVCOL_RANGE_JPEG ? 1 : 0,
+                             colorSpace, 1, 0, kUnchanged, kUnchanged);
+
+    const std::array<std::uint8_t*, 4> planes{reinterpret_cast<std::uint8_t*>(image.pixels().data())};
+    const std::array<int, 4> strides{width * static_cast<int>(sizeof(Color))};
+    sws_scale(converter_.get(), current_->data, current_->linesize, 0, current_->height, planes.data(), strides.data());
+}
+
+}  // namespace engine
