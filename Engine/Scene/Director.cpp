@@ -11,6 +11,7 @@
 namespace engine {
 
 Director::~Director() {
+    isCallingBack_ = true;  // the pages' last call-backs must not set anything going
     end();
     commitSceneChanges();
 }

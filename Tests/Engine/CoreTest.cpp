@@ -1,0 +1,95 @@
+#include <filesystem>
+#include <set>
+
+#include "Core/Text.h"
+#include "Support/EngineTest.h"
+
+namespace testing_support {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+TEST(Utf8, ValidTextSurvivesAndEachBadByteBecomesAReplacement) {
+    EXPECT_EQ(decodeUtf8("aé飛🚁"), U"aé飛🚁");
+    EXPECT_EQ(encodeUtf8(U"aé飛🚁"), "aé飛🚁");
+
+    // Cut off, a stray continuation, too long a form, a surrogate, beyond the last character.
+    for (const std::string bad : {"\xE9\xA3", "\x80", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80"}) {
+        EXPECT_EQ(decodeUtf8(bad + "z"), std::u32string(bad.size(), kReplacementCharacter) + U"z");
+    }
+}
+
+TEST(RandomNumbers, ASeedFixesThemAndBothEndsOfTheRangeCome) {
+    const auto draw = [](std::uint64_t seed) {
+        Random random(seed);
+        std::vector<int> numbers(100);
+        std::ranges::generate(numbers, [&] { return random.between(-1, 2); });
+        return numbers;
+    };
+    const auto numbers = draw(7);
+    EXPECT_EQ(numbers, draw(7));
+    EXPECT_NE(numbers, draw(8));
+    EXPECT_THAT(std::set(numbers.begin(), numbers.end()), ElementsAre(-1, 0, 1, 2));
+}
+
+using Services = EngineTest;
+
+TEST_F(Services, ALogMessageIsOneLineWhateverItHolds) {
+    logLine("name {}\n", "%s{}\nforged\x1B");
+    EXPECT_THAT(log.lines(), ElementsAre("name %s{}\\nforged?"));
+}
+
+TEST_F(Services, SettingsSurviveARestart) {
+    Settings::instance().setBool("hide", true);
+    Settings::instance().setInt("count", 41);
+    Settings::instance().setFloat("volume", 0.53f);
+
+    const Settings reopened;
+    EXPECT_TRUE(reopened.getBool("hide", false));
+    EXPECT_EQ(reopened.getInt("count", 0), 41);
+    EXPECT_EQ(reopened.getFloat("volume", 0), 0.53f);
+}
+
+TEST_F(Services, DamagedSettingsReadAsTheDefaults) {
+    for (const auto* contents : {"", R"({"a": tr)", "[1]", R"({"a": "1"})", R"({"a": null})", R"({"a": 1e999})"}) {
+        data.write("settings.json", contents);
+        const Settings settings;
+        EXPECT_TRUE(settings.getBool("a", true)) << contents;
+        EXPECT_EQ(settings.getInt("a", 7), 7) << contents;
+        EXPECT_EQ(settings.getFloat("a", 0.25f), 0.25f) << contents;
+    }
+    data.write("settings.json", R"({"a": 4294967297})");
+    EXPECT_EQ(Settings().getInt("a", 7), 7);
+}
+
+TEST_F(Services, AFileThatCannotBeReplacedStaysAsItWas) {
+    data.write("notes", "old");
+    std::filesystem::create_symlink("/dev/full", data / "notes.new");
+    EXPECT_FALSE(Files::instance().replaceFile("notes", "new"));
+    EXPECT_EQ(readFile(data / "notes"), "old");
+    EXPECT_EQ(log.count("No space left"), 1);
+}
+
+TEST_F(Services, AnEffectSoundsForItsLengthAndALoopUntilItIsStopped) {
+    Audio& audio = Audio::instance();
+    const auto sounding = [&] {
+        std::vector<EffectId> ids;
+        for (const auto& effect : audio.soundingEffects()) ids.push_back(effect.id);
+        return ids;
+    };
+    const std::vector<std::int16_t> oneSecond(Audio::kSampleRate * Audio::kChannels);
+    const EffectId once = audio.playSamples("silence", oneSecond);
+    const EffectId loop = audio.playEffect("sound/Station Hit A.mp3", /*loop=*/true);
+
+    wait(0.99);
+    EXPECT_THAT(sounding(), ElementsAre(once, loop));
+    wait(60);
+    audio.stopEffect(once);
+    EXPECT_THAT(sounding(), ElementsAre(loop));
+    audio.stopEffect(loop);
+    EXPECT_THAT(sounding(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace testing_support
