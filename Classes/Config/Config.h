@@ -9,6 +9,7 @@
 #include "Config/AchievementModel.h"
 #include "Core/Geometry.h"
 #include "Database/PlayerModel.h"
+#include "Scene/Layer.h"
 #include "VTRecorder/VTRecorder.h"
 
 namespace vantor {
@@ -125,6 +126,31 @@ public:
     static std::string getStringByMaxLength(const std::string& text, int budget);
     /// The same, with three dots after a text that was cut.
     static std::string getStringByMaxLengthWithDimDimDim(const std::string& text, int budget);
+
+    // Texts made of one picture for each character, laid out to the right from the layer's origin
+
+    /// A page's title, on its frame.
+    static Ref<Layer> generateCustomFont(std::string_view text);
+    /// The heading of the record list.
+    static Ref<Layer> generateCustomFontNoFrame(std::string_view text);
+    /// The banner of a lap pop-up.
+    static Ref<Layer> generateCustomFont2(std::string_view text);
+    /// The digits of a player card.
+    static Ref<Layer> generateCustomFont3(std::string_view text);
+    /// The digits of the battle ring.
+    static Ref<Layer> generateCustomFont4(std::string_view text);
+    /// An achievement's title. This layer and the next two are as wide as their text.
+    static Ref<Layer> generateCustomFont5(std::string_view text);
+    /// An achievement's progress.
+    static Ref<Layer> generateCustomFont6(std::string_view text);
+    /// The heading of the achievement grid.
+    static Ref<Layer> generateCustomFont7(std::string_view text);
+    /// The hint before a race.
+    static Ref<Layer> generateCustomFont8(std::string_view text);
+    /// The captions of the options.
+    static Ref<Layer> generateCustomFont9(std::string_view text);
+    /// A help page's title, on its frame.
+    static Ref<Layer> generateCustomFont10(std::string_view text);
 
     // Sound
 
