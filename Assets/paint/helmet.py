@@ -1,7 +1,7 @@
 """A pilot in a racing helmet, seen from the front: the face of everyone without a photo."""
 
 from paint.canvas import Canvas, across, linear, radial, upward
-from paint.palette import BLUE, CYAN, ICE, INK, MIST, NAVY, SLATE, STEEL, WHITE, alpha, darker, lighter, mix
+from paint.palette import BLUE, CYAN, ICE, INK, MIST, NAVY, SKY, SLATE, STEEL, WHITE, alpha, darker, lighter, mix
 from paint.panels import hatch
 from paint.shapes import both_sides, disc, path, placed
 
@@ -59,9 +59,9 @@ def helmet(canvas, x, y, height, colour=BLUE):
 def portrait(size, head=0.54, colour=BLUE):
     """A square photo of the pilot, whose head takes the given share of its height."""
     canvas = Canvas(size, size, centred=True)
-    canvas.wash(linear((-size / 2, size / 2), (size / 2, -size / 2), mix(SLATE, colour, 0.25), darker(NAVY, 0.3)))
+    canvas.wash(linear((-size / 2, size / 2), (size / 2, -size / 2), mix(SKY, colour, 0.3), mix(NAVY, colour, 0.2)))
     hatch(canvas, canvas.whole, alpha(WHITE, 0.03), size // 5)
     canvas.light(0, 0, size * 0.56, alpha(CYAN, 0.5))
     canvas.stroke(disc(0, 0, size * head * 0.7), alpha(CYAN, 0.3), size / 160)
-    helmet(canvas, 0, (head / 2 - 0.27) * size * 0.2 - size * 0.005, size * head, colour)
+    helmet(canvas, 0, 0, size * head, colour)
     return canvas

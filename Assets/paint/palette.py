@@ -20,6 +20,7 @@ BLUE = rgb("1b78f0")
 GREEN = rgb("35e58a")  # ready, overtaking
 AMBER = rgb("ffab24")
 RED = rgb("f5333f")  # hits, falling behind, disqualification
+VIOLET = rgb("c04dff")  # attack mode
 
 GOLD = rgb("ffc83d")
 SILVER = rgb("c3d0de")

@@ -63,7 +63,7 @@ def rule(canvas, left, right, y, colour, width=2):
 def flare(canvas, x, y, reach, colour):
     """A level streak of light with a white core."""
     canvas.light(x, y, reach, colour, 0.14)
-    canvas.light(x, y, reach * 0.8, WHITE, 0.04)
+    canvas.light(x, y, reach * 0.8, alpha(WHITE, colour[3]), 0.04)
 
 
 def top_button(name, word, width=160, accent=CYAN):

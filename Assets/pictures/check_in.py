@@ -33,8 +33,8 @@ def status(colour, symbol):
 
 def step(canvas, number, symbol, title, sentence):
     headline(canvas, str(number), 42, 250, 110, CYAN)
-    canvas.fill(text(title, 100, 232, 46), WHITE)
-    with canvas.at(348, 252):
+    canvas.fill(text(title, 96, 234, 42), WHITE)
+    with canvas.at(354, 252):
         dial(canvas, 44, 5, 36, alpha(CYAN, 0.5))
         lit_icon(canvas, symbol, 0, 0, 52, CYAN)
     rule(canvas, 0, 400, 186, alpha(CYAN, 0.7))

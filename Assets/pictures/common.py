@@ -18,9 +18,9 @@ ARROWS = {1: (22, 100), 2: (30, 120), 3: (70, 560), 4: (44, 520), 5: (96, 580), 
 def title_frame():
     """The tile under a page's title, and its end cap."""
     canvas = Canvas(200, 130)
-    panel(canvas, polygon((-50, 3), (121, 3), (179, 127), (-50, 127)))
-    canvas.fill(stripe(128, 3, 12, 124), CYAN)
-    return {"title_frame_l.png": canvas.columns(20, TILE), "title_frame_r.png": canvas.columns(115, 85)}
+    panel(canvas, polygon((-50, 3), (120, 3), (177, 127), (-50, 127)))
+    canvas.fill(stripe(128, 3, 12, 80), CYAN)
+    return {"title_frame_l.png": canvas.columns(20, TILE), "title_frame_r.png": canvas.columns(120, 60)}
 
 
 def read_back():
@@ -34,7 +34,7 @@ def read_back():
 
 
 def build(out):
-    pictures = {"bg_common.jpg": city(SCREEN, mix(STEEL, SKY, 0.3), lighter(CYAN, 0.65), contrast=0.62),
+    pictures = {"bg_common.jpg": city(SCREEN, mix(STEEL, SKY, 0.5), lighter(CYAN, 0.55), contrast=0.62),
                 "refresh_record.png": read_back(),
                 "refresh_record_bar_null.png": bar(full=False),
                 "refresh_record_bar_full.png": bar(full=True),

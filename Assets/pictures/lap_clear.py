@@ -4,9 +4,9 @@ from paint.backdrops import SHAKEN_SCREEN, sky, speed_lines, vignette
 from paint.canvas import Canvas, across, upward, write
 from paint.icons import icon
 from paint.lettering import headline
-from paint.palette import BLUE, CYAN, GREEN, ICE, INK, NAVY, PODIUM, RED, SLATE, WHITE, alpha, darker, lighter, mix
+from paint.palette import BLUE, CYAN, GREEN, ICE, INK, NAVY, PODIUM, RED, WHITE, alpha, darker, lighter, mix
 from paint.panels import flare, hatch, lit_panel, panel, rule
-from paint.shapes import disc, slanted, stripe
+from paint.shapes import clipped_box, disc, slanted, stripe
 
 PLACES = ("1st", "2nd", "3rd", "4th", "5th", "6th", "7th", "8th")
 # Title, colour, and the name and angle of the arrow.
@@ -14,7 +14,7 @@ CHANGES = {"overtake": ("OVERTAKE", GREEN, "up", 90), "fall_behind": ("FALL BEHI
 
 
 def backdrop():
-    canvas = sky(SHAKEN_SCREEN, darker(NAVY, 0.2), mix(SLATE, BLUE, 0.35), NAVY)
+    canvas = sky(SHAKEN_SCREEN, INK, mix(NAVY, BLUE, 0.1), INK)
     canvas.light(0, 60, 900, alpha(CYAN, 0.3), 0.5)
     speed_lines(canvas, alpha(lighter(CYAN, 0.3), 0.22))
     vignette(canvas, alpha(INK, 0.7))
@@ -77,7 +77,7 @@ def name_ornament():
 
 def time_badge(colour):
     canvas = Canvas(256, 120)
-    panel(canvas, slanted(0, 28, 256, 72), lighter(colour, 0.2), darker(colour, 0.52), glow=0, edge=3)
+    panel(canvas, clipped_box(0, 28, 256, 72, 24), lighter(colour, 0.2), darker(colour, 0.52), glow=0, edge=3)
     return canvas
 
 

@@ -1,17 +1,18 @@
 """The home menu: a red drone chases a blue one down a line of lit hoops."""
 
 from paint.backdrops import SCREEN, dust, floor_grid, horizon_glow, light_shafts, light_trails, sky, skyline, vignette
-from paint.canvas import Canvas, upward, write
+from paint.canvas import Canvas, across, upward, write
 from paint.drone import drone
 from paint.icons import lit_icon
-from paint.lettering import HEAVY, caption, centred
+from paint.lettering import HEAVY, caption, centred, text
 from paint.logo import logo
 from paint.palette import BLUE, CYAN, ICE, INK, MIST, NAVY, RED, SKY, SLATE, WHITE, alpha, darker, lighter, mix
 from paint.panels import dial, lit_panel, panel, stripes
 from paint.shapes import arc, around, clipped_box, disc, ellipse, hexagon, path, placed, slanted, union
 
 HAZE = lighter(SKY, 0.72)
-HOOPS = ((240, 340), (170, 240), (130, 180), (100, 140), (80, 115), (65, 95))
+# The nearest hoop is drawn over the red drone; with its far side clear, the drone seems to fly through it.
+HOOPS = ((240, 340, 0), (170, 240, 0.4), (130, 180, 0.4), (100, 140, 0.4), (80, 115, 0.4), (65, 95, 0.4))
 BUTTONS = {"help": ("help", "HELP"), "info": ("info", "INFO"), "option": ("gear", "OPTIONS"),
            "profile": ("people", "PILOTS")}
 CURSORS = (union(around(path("M 16 28 L 28 28 28 16"), 4), around(path("M 0 0 L 8 0"), 4)),
@@ -38,8 +39,7 @@ def backdrop():
 def title():
     canvas = Canvas(1000, 220, centred=True)
     logo(canvas, 0, 24, 920, upward(-50, 50, INK, NAVY, mix(SLATE, BLUE, 0.35)), WHITE)
-    canvas.fill(centred("DRONE RACE & BATTLE", 60, -78, 32, HEAVY, tracking=0.3), SLATE)
-    stripes(canvas, -290, -89, 22, BLUE, 14)
+    canvas.fill(text("DRONE RACE & BATTLE", 440, -86, 29, HEAVY, 1, tracking=0.14), SLATE)
     return canvas
 
 
@@ -71,17 +71,18 @@ def hazy(canvas, haze):
     return copy
 
 
-def hoop(width, height, bright):
-    """A course marker seen from the side: a thick far rim behind a lit near one."""
+def hoop(width, height, far_side, bright):
+    """A course marker seen from the side. `far_side` is how opaque its right half is."""
     canvas = Canvas(width, height, centred=True)
     unit = height / 100
-    near, far = (ellipse(offset * unit, 0, width * 0.33, 41 * unit) for offset in (-1.5, 2.5))
+    near, rim = (ellipse(offset * unit, 0, width * 0.33, 41 * unit) for offset in (-1.5, 2.5))
     canvas.glow(near, alpha(CYAN, 1 if bright else 0.2), 2.2 * unit, 8 * unit)
-    canvas.stroke(far, darker(SKY, 0.45), 5.5 * unit)
+    canvas.stroke(rim, darker(SKY, 0.45), 5.5 * unit)
     canvas.stroke(near, upward(-height / 2, height / 2, NAVY, SLATE), 6.5 * unit)
     canvas.stroke(near, CYAN if bright else darker(CYAN, 0.35), 3.2 * unit)
     if bright:
         canvas.stroke(near, WHITE, 1.4 * unit)
+    canvas.fade(across(-width * 0.1, width * 0.36, WHITE, alpha(WHITE, far_side)))
     return canvas
 
 
@@ -96,7 +97,7 @@ def cursor(shape):
 
 def build(out):
     pictures = {"bg_main_menu.jpg": backdrop(), "logo.png": title(), "btn_menu_start.png": start_button(),
-                "main_menu_drone_red.png": drone(RED, 560, 48, 27, -7),
+                "main_menu_drone_red.png": drone(RED, 540, 48, 27, -7),
                 "main_menu_drone_blue.png": hazy(drone(BLUE, 280, 62, 24, -12), 0.3)}
     pictures |= {f"btn_menu_{name}.png": menu_button(*face) for name, face in BUTTONS.items()}
     pictures |= {f"main_menu_cursor_{index + 1}.png": cursor(shape) for index, shape in enumerate(CURSORS)}

@@ -9,12 +9,12 @@ from paint.shapes import box, disc, slanted
 
 
 def slider_frame():
-    canvas = Canvas(1060, 180)
-    panel(canvas, slanted(4, 8, 1052, 164))
+    canvas = Canvas(1160, 180)
+    panel(canvas, slanted(4, 8, 1152, 164))
     for mark in range(11):
         length = 14 if mark % 5 == 0 else 7
-        canvas.fill(box(254 + 60 * mark, 60 - length, 2, length), alpha(MIST, 0.7))
-    stripes(canvas, 926, 20, 14, CYAN)
+        canvas.fill(box(304 + 60 * mark, 60 - length, 2, length), alpha(MIST, 0.7))
+    stripes(canvas, 1010, 20, 14, CYAN)
     return canvas
 
 
