@@ -108,7 +108,7 @@ void Scroller::stepGlide() {
     Glide& glide = *glide_;
     glide.elapsed = std::min(glide.elapsed + toDuration(kStep), glide.length);
     const auto left = static_cast<float>(1 - toSeconds(glide.elapsed) / toSeconds(glide.length));
-    const float next = withinRange(glide.to) + (glide.from - glide.to) * left * left * left;
+    const float next = glide.to + (glide.from - glide.to) * left * left * left;
 
     velocity_ = (next - offset_) / kStepSeconds;
     if (glide.elapsed == glide.length) stopMoving();

@@ -38,6 +38,7 @@ protected:
     void glideTo(float offset, double seconds);
     /// Runs on until friction stops it, and springs back from beyond an end.
     void coast(float velocity);
+    void stopMoving();
 
     bool onChildTouchBegan(const Touch& touch) override;
     void onPress(TouchEvent event, const Touch& touch) override;
@@ -70,7 +71,6 @@ private:
 
     void stepGlide();
     void stepCoast();
-    void stopMoving();
 
     Vec2 forward_;
     float offset_ = 0;

@@ -18,6 +18,7 @@ void TableView::reloadData() {
         rowBottoms_[index] = height += dataSource_->rowSize(*this, index).height;
     }
     inner().setContentSize({contentSize().width, height});
+    stopMoving();
     setOffset(withinRange(offset()));
 }
 
