@@ -41,7 +41,7 @@ void PageView::scrollToPage(int index) {
 }
 
 void PageView::onRelease(float velocity) {
-    const float moved = (offset() - offsetOfPage(currentPage_)) / contentSize().width;
+    const float moved = fingerTravel() / contentSize().width;
     const int direction = moved > 0 ? 1 : -1;
     const bool isFlick = std::abs(velocity) > kFlickSpeed;
 

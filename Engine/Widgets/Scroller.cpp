@@ -68,11 +68,12 @@ void Scroller::startDrag(const Touch& touch) {
 }
 
 void Scroller::follow(const Touch& touch) {
-    const float pulled = press_.startOffset + sample(touch);
+    sample(touch);
     if (!press_.isDrag && (touch.location - touch.startLocation).length() > kTapSlop) startDrag(touch);
     if (!press_.isDrag) return;
 
     stopMoving();
+    const float pulled = press_.startOffset + fingerTravel();
     const float inside = withinRange(pulled);
     setOffset(inside + (pulled - inside) * kOverPullShare);
 }
@@ -89,13 +90,11 @@ void Scroller::letGo(const Touch& touch, bool isEnded) {
     if (isEnded && !press_.isDrag && !press_.isChilds) onTap(touch.location);
 }
 
-/// Notes how far the finger has come along the axis, and answers that.
-float Scroller::sample(const Touch& touch) {
+void Scroller::sample(const Touch& touch) {
     const Vec2 moved = fromScene(touch.location) - fromScene(touch.startLocation);
     const Duration now = Director::instance().now();
     press_.recent.push_back({now, moved.x * forward_.x + moved.y * forward_.y});
     while (now - press_.recent.front().time > kSpeedWindow) press_.recent.pop_front();
-    return press_.recent.back().travel;
 }
 
 void Scroller::glideTo(float offset, double seconds) {

@@ -31,6 +31,8 @@ protected:
 
     void setOffset(float offset);
     float withinRange(float offset) const;
+    /// How far the latest touch has come along the axis.
+    float fingerTravel() const { return press_.recent.back().travel; }
     /// Where a glide will end; otherwise the present offset.
     float destination() const { return glide_ ? glide_->to : offset_; }
 
@@ -67,7 +69,7 @@ private:
     void follow(const Touch& touch);
     void letGo(const Touch& touch, bool isEnded);
     void startDrag(const Touch& touch);
-    float sample(const Touch& touch);
+    void sample(const Touch& touch);
 
     void stepGlide();
     void stepCoast();
