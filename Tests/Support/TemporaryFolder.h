@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace testing_support {
 
@@ -24,5 +25,6 @@ private:
 
 /// Empty when there is no such file.
 std::string readFile(const std::string& path);
+std::vector<std::string> linesOf(const std::string& text);
 
 }  // namespace testing_support

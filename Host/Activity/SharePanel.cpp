@@ -1,0 +1,75 @@
+#include "Activity/SharePanel.h"
+
+#include <fstream>
+#include <sstream>
+
+#include <fmt/core.h>
+
+#include "Activity/FreshName.h"
+#include "Core/Files.h"
+#include "Scene/Director.h"
+
+namespace host {
+namespace {
+
+using namespace engine;
+
+constexpr auto kNoAccount = "there is no social account on this computer";
+
+}  // namespace
+
+void SharePanel::share(const ShareRequest& request) {
+    if (request.platform != SharePlatform::UserChooses) return report({ShareState::Fail, kNoAccount, request.platform});
+    if (std::exchange(isOpen_, true)) return;
+
+    report({ShareState::PanelShown});
+    dialogs_.chooseShareTarget([this, request](std::optional<ShareTarget> target) {
+        isOpen_ = false;
+        shareTo(target, request);
+    });
+}
+
+void SharePanel::login() {
+    timeline_.post([this] {
+        if (loginListener()) Director::instance().deliver([this] { loginListener()->onLogin(false, kNoAccount); });
+    });
+}
+
+void SharePanel::shareTo(std::optional<ShareTarget> target, const ShareRequest& request) {
+    if (!target) return report({ShareState::PanelCancelled});
+
+    report({ShareState::PanelSelected});
+    report({ShareState::Begin});
+    if (target == ShareTarget::Mail) {
+        dialogs_.composeMail(request, [this](bool taken) { reportOutcome(taken, "no mail program took the picture"); });
+    } else {
+        reportOutcome(save(request), "the picture could not be saved in " + dialogs_.picturesFolder());
+    }
+}
+
+bool SharePanel::save(const ShareRequest& request) const {
+    const Files& files = Files::instance();
+    std::ostringstream picture;
+    if (!(picture << std::ifstream(files.pathForWriting(request.image), std::ios::binary).rdbuf())) return false;
+
+    const auto picturePath = freshPicturePath(dialogs_.picturesFolder(), "vantor");
+    if (!files.replaceFile(picturePath, picture.view())) return false;
+
+    const auto notePath = std::filesystem::path(picturePath).replace_extension("txt");
+    if (files.replaceFile(notePath, fmt::format("{}\n{}\n{}\n", request.title, request.text, request.link)))
+        return true;
+    files.removeFile(picturePath);
+    return false;
+}
+
+void SharePanel::reportOutcome(bool succeeded, const std::string& error) {
+    report(succeeded ? ShareReport{ShareState::Success} : ShareReport{ShareState::Fail, error});
+}
+
+void SharePanel::report(const ShareReport& report) {
+    timeline_.post([this, report] {
+        if (shareListener()) Director::instance().deliver([&] { shareListener()->onShareState(report); });
+    });
+}
+
+}  // namespace host

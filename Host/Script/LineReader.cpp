@@ -1,0 +1,84 @@
+#include "Script/LineReader.h"
+
+#include <array>
+#include <cerrno>
+#include <filesystem>
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "Activity/Options.h"
+
+namespace host {
+namespace {
+
+/// Input that never breaks its line is cut here, rather than filling the memory.
+constexpr std::size_t kLongestLine = 1 << 20;
+
+int openScript(const std::string& path) {
+    if (path.empty()) return fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 0);
+
+    std::error_code error;
+    const bool isFolder = std::filesystem::is_directory(path, error);
+    const int input = isFolder ? -1 : open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (input >= 0) return input;
+    error.assign(isFolder ? EISDIR : errno, std::generic_category());
+    throw UsageError(fmt::format("--script: cannot read {}: {}", path, error.message()));
+}
+
+}  // namespace
+
+LineReader::LineReader(const std::string& path)
+    : name_(path.empty() ? "stdin" : path),
+      input_(openScript(path)),
+      interruption_(eventfd(0, EFD_CLOEXEC)),
+      hasEnded_(input_ < 0) {}
+
+LineReader::~LineReader() {
+    close(input_);
+    close(interruption_);
+}
+
+bool LineReader::isTerminal() const {
+    return isatty(input_) != 0;
+}
+
+bool LineReader::isPlainFile() const {
+    struct stat status {};
+    return fstat(input_, &status) == 0 && S_ISREG(status.st_mode);
+}
+
+std::optional<std::string> LineReader::next() {
+    while (!hasEnded_ && unread_.find('\n') == std::string::npos && unread_.size() < kLongestLine) {
+        hasEnded_ = !readMore();
+    }
+    if (unread_.empty()) return std::nullopt;
+
+    std::string line = unread_.substr(0, unread_.find('\n'));
+    unread_.erase(0, line.size() + 1);
+    if (line.ends_with('\r')) line.pop_back();
+    return line;
+}
+
+void LineReader::interrupt() const {
+    eventfd_write(interruption_, 1);
+}
+
+/// Answers whether more may come.
+bool LineReader::readMore() {
+    std::array watched{pollfd{input_, POLLIN}, pollfd{interruption_, POLLIN}};
+    if (poll(watched.data(), watched.size(), -1) < 0) return errno == EINTR;
+    if (watched.back().revents != 0) return false;
+
+    std::array<char, 4096> block{};
+    const ssize_t size = read(input_, block.data(), block.size());
+    if (size < 0) return errno == EINTR || errno == EAGAIN;
+    unread_.append(block.data(), size);
+    return size > 0;
+}
+
+}  // namespace host

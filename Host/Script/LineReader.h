@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace host {
+
+/// The lines of a file, a pipe, a terminal or a serial device.
+class LineReader {
+public:
+    /// An empty path is standard input. Does not wait for a pipe's writer. Throws `UsageError`.
+    explicit LineReader(const std::string& path);
+    ~LineReader();
+    LineReader(const LineReader&) = delete;
+    LineReader& operator=(const LineReader&) = delete;
+
+    const std::string& name() const { return name_; }
+    bool isTerminal() const;
+    /// Whether all the lines are there from the start.
+    bool isPlainFile() const;
+
+    /// Waits for the next line. Empty at the end, and once `interrupt` has been called.
+    std::optional<std::string> next();
+    /// Any thread may call it.
+    void interrupt() const;
+
+private:
+    bool readMore();
+
+    std::string name_;
+    int input_;
+    int interruption_;
+    std::string unread_;
+    bool hasEnded_;
+};
+
+}  // namespace host

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "Core/Time.h"
+
+namespace host {
+
+class Activity;
+
+/// A pause, and what is done after it. The deed throws `UsageError` if it cannot be done.
+struct Step {
+    std::function<void(Activity&)> deed;
+    engine::Duration pause{};
+};
+
+/// What a script line asks for. Throws `UsageError`, and then no part of the line counts.
+std::vector<Step> parseLine(std::string_view line);
+
+}  // namespace host
