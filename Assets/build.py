@@ -86,5 +86,5 @@ def main():
 
 if __name__ == "__main__":
     sys.dont_write_bytecode = True
-    os.environ["OPENBLAS_NUM_THREADS"] = "1"  # the recipes already run side by side
+    os.environ["OPENBLAS_NUM_THREADS"] = os.environ["OMP_NUM_THREADS"] = "1"  # the recipes already run side by side
     main()

@@ -4,6 +4,7 @@ import math
 import subprocess
 import tempfile
 from functools import cache
+from random import Random
 
 from paint.backdrops import dust, floor_grid, horizon_glow, light_shafts, sky, skyline, vignette
 from paint.canvas import Canvas, upward
@@ -25,6 +26,7 @@ GATE_Y = STATION_Y + GATE[1] * STATION_HEIGHT / HEIGHT
 LOGO_Y, LOGO_WIDTH, LOGO_LANDS = 320, 1060, 3.0
 PASSES = ((RED, -1, 1.0), (BLUE, 1, 1.8))  # livery, the side it leaves by, and when it rushes past
 DRONE_WIDTH = 760
+STREAKS = 70
 APPROACH = 0.95  # seconds from a speck in the gate to rushing past
 THROUGH_GATE = 0.36  # seconds before rushing past
 
@@ -98,9 +100,10 @@ def hover(canvas, time, livery, side):
 def rush(canvas, time):
     """Streaks that pour out of the gate until the logo lands."""
     strength = progress(time, 0.1, 0.5) * (1 - progress(time, 2.2, 0.6))
-    for index in range(44):
-        along = (time * 1.3 + index * 0.381) % 1
-        ends = (polar(0, GATE_Y, (190 + 900 * along ** 2) * share, index * 137.5) for share in (1, 1 + 0.3 * along))
+    random = Random(1)
+    for _ in range(STREAKS):
+        along, angle = (time * 1.3 + random.random()) % 1, random.uniform(0, 360)
+        ends = (polar(0, GATE_Y, (190 + 900 * along ** 2) * share, angle) for share in (1, 1 + 0.4 * along))
         canvas.stroke(line(*ends), alpha(ICE, 0.5 * strength * math.sin(math.pi * along)), 1 + 2.5 * along)
 
 
@@ -111,7 +114,7 @@ def land_logo(canvas, time):
     impact = pulse(time, LOGO_LANDS, 0.8)
     canvas.light(0, LOGO_Y, 800, alpha(CYAN, 0.2 * fall + 0.6 * impact), 0.26)
     canvas.paste(title(), 0, LOGO_Y, (1 + 2.2 * (1 - fall ** 2) - 0.03 * impact) / 1.5, opacity=fall ** 2)
-    flare(canvas, 0, LOGO_Y, 1100, alpha(CYAN, impact))
+    flare(canvas, 0, LOGO_Y, 1100, alpha(CYAN, 0.7 * impact))
     reveal = progress(time, LOGO_LANDS + 0.3, 0.7)
     motto = centred("DRONE RACE & BATTLE", 0, LOGO_Y - 126, 38, HEAVY, tracking=0.34 + 0.3 * (1 - reveal) ** 3)
     canvas.fill(motto, alpha(lighter(CYAN, 0.5), reveal))
@@ -134,7 +137,7 @@ def encode(file, sound_file):
     # One thread and no version stamps: the same bytes on every run.
     command = ["ffmpeg", "-v", "error", "-f", "rawvideo", "-pix_fmt", "bgra", "-s", "%dx%d" % FILM,
                "-r", str(FRAME_RATE), "-i", "-", "-f", "f32le", "-ar", str(SAMPLE_RATE), "-ac", "1", "-i", sound_file,
-               "-c:v", "libx264", "-preset", "veryfast", "-crf", "19", "-pix_fmt", "yuv420p", "-threads", "1",
+               "-c:v", "libx264", "-preset", "veryfast", "-crf", "22", "-pix_fmt", "yuv420p", "-threads", "1",
                "-c:a", "aac", "-b:a", "128k", "-bitexact", "-movflags", "+faststart", file]
     with subprocess.Popen(command, stdin=subprocess.PIPE) as encoder:
         for index in range(SECONDS * FRAME_RATE):

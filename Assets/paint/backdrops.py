@@ -41,8 +41,8 @@ def floor_grid(canvas, colour):
     rails = (line((lane * 22, HORIZON), (lane * 0.62 * (HORIZON - bottom), bottom)) for lane in range(-42, 43))
     heights = (HORIZON - 4 * 1.38 ** step for step in range(18))
     sleepers = (line((-half, y), (half, y)) for y in heights)
-    canvas.stroke(union(*rails, *sleepers), upward(bottom, HORIZON, colour, (0.6, alpha(colour, 0.6)), alpha(colour, 0)),
-                  1.5)
+    into_haze = upward(bottom, HORIZON, colour, (0.6, alpha(colour, 0.6)), alpha(colour, 0))
+    canvas.stroke(union(*rails, *sleepers), into_haze, 1.5)
 
 
 def horizon_glow(canvas, colour):

@@ -11,7 +11,7 @@ from paint.palette import alpha, darker, lighter
 from paint.shapes import box, disc
 
 JPEG_QUALITY = 90
-PNG_EFFORT = 4  # higher levels take twice as long to save a few percent
+PNG_EFFORT = 6
 BLUR_IN_PIXELS = 3  # a glow is worked out at the size where its blur spans this many pixels
 
 
@@ -174,21 +174,26 @@ class Canvas:
         copy.surface.mark_dirty()
         return copy
 
-    def save(self, file):
+    def save(self, file, indexed=False):
+        """An indexed PNG keeps 256 colours: far smaller, with no loss to see in a picture of few hues."""
         pixels = self.pixels()
         image = Image.frombuffer("RGBA", (self.width, self.height), pixels.tobytes(), "raw", "BGRa", 0, 1)
         file.parent.mkdir(parents=True, exist_ok=True)
         if file.suffix == ".jpg":
             image.convert("RGB").save(file, quality=JPEG_QUALITY, subsampling=0)
-        else:
-            (image.convert("RGB") if pixels[..., 3].min() == 255 else image).save(file, compress_level=PNG_EFFORT)
+            return
+        if indexed:
+            image = image.quantize(method=Image.Quantize.LIBIMAGEQUANT)
+        elif pixels[..., 3].min() == 255:
+            image = image.convert("RGB")
+        image.save(file, compress_level=PNG_EFFORT)
 
 
 def folder(out, name):
     return out / "images_iphone" / name
 
 
-def write(out, name, pictures):
+def write(out, name, pictures, indexed=False):
     """Saves a table of file names and canvases into one of the picture folders."""
     for file, canvas in pictures.items():
-        canvas.save(folder(out, name) / file)
+        canvas.save(folder(out, name) / file, indexed)

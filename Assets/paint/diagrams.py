@@ -50,7 +50,7 @@ def station_by_lamp(canvas, x, y, height, colour=CYAN):
 
 
 def token(canvas, symbol, words, x, y, colour, radius=58):
-    """An icon in a disc, with a caption below."""
+    """An icon in a disc, with any words below it."""
     with canvas.at(x, y):
         panel(canvas, disc(0, 0, radius), colour, glow=0.7)
         dial(canvas, radius + 8, 5, 40, alpha(colour, 0.5))

@@ -10,7 +10,7 @@ from paint.solids import Surface, hull, lathe, render
 CARBON = rgb("2b3442")
 ARM_LENGTH = 0.86
 GUARD_RADIUS = 0.46
-SPAN = 2.75  # the width of a picture that holds the model from any side
+SPAN = 2.86  # the width of a picture that holds the model from any side
 
 
 def _body(colour):

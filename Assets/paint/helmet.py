@@ -9,14 +9,15 @@ SHELL = path("M 0 100 C 54 100 84 62 84 10 C 84 -30 74 -58 52 -80 C 36 -96 20 -1
              "C -20 -102 -36 -96 -52 -80 C -74 -58 -84 -30 -84 10 C -84 62 -54 100 0 100 Z")
 VISOR = path("M 0 34 C 26 34 52 40 68 44 C 76 20 74 -6 62 -26 C 44 -36 22 -38 0 -48 "
              "C -22 -38 -44 -36 -62 -26 C -74 -6 -76 20 -68 44 C -52 40 -26 34 0 34 Z")
-SHOULDERS = path("M -44 -70 L -52 -108 C -90 -122 -150 -126 -166 -200 L 166 -200 C 150 -126 90 -122 52 -108 L 44 -70 Z")
+SHOULDERS = path("M -44 -70 L -52 -108 C -90 -122 -154 -126 -168 -220 "
+                 "L 168 -220 C 154 -126 90 -122 52 -108 L 44 -70 Z")
 
 
 def _suit(canvas, colour):
     canvas.fill(SHOULDERS, upward(-200, -90, INK, SLATE))
     with canvas.inside(SHOULDERS):
-        canvas.fill(both_sides(path("M 84 -110 L 108 -110 84 -200 62 -200 Z")), upward(-200, -110, NAVY, colour))
-        canvas.stroke(path("M -54 -108 C -30 -142 30 -142 54 -108 M 0 -134 L 0 -200"), alpha(MIST, 0.6), 3)
+        canvas.fill(both_sides(path("M 84 -110 L 108 -110 79 -220 57 -220 Z")), upward(-200, -110, NAVY, colour))
+        canvas.stroke(path("M -54 -108 C -30 -142 30 -142 54 -108 M 0 -134 L 0 -220"), alpha(MIST, 0.6), 3)
         canvas.stroke(SHOULDERS, alpha(CYAN, 0.5), 4)
         canvas.glow(placed(SHELL, 0, -16), alpha(INK, 0.8), 8)
 

@@ -13,7 +13,6 @@ STEEL = rgb("5b8291")
 SLATE = rgb("2a4a63")
 NAVY = rgb("122a45")
 INK = rgb("061020")
-BLACK = rgb("000000")
 
 CYAN = rgb("2fd8ff")  # what is live
 BLUE = rgb("1b78f0")

@@ -40,6 +40,11 @@ def placed(shape, x=0, y=0, scale=1, turn=0):
     return transformed(shape, cairo.Matrix(cosine, sine, -sine, cosine, x, y))
 
 
+def about_origin(shape):
+    left, bottom, right, top = bounds(shape)
+    return placed(shape, -(left + right) / 2, -(bottom + top) / 2)
+
+
 def leaning(shape, lean=LEAN):
     return transformed(shape, cairo.Matrix(1, 0, lean, 1, 0, 0))
 

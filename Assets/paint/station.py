@@ -28,7 +28,8 @@ def _gate(colour):
 
 
 def _base(colour):
-    yield Surface(lathe([(0.16, 0.8), (0.2, 0.66), (0.4, 0.6), (0.48, 0.34), (0.62, 0.25)], 30, 100), mix(SLATE, STEEL, 0.3))
+    neck = [(0.16, 0.8), (0.2, 0.66), (0.4, 0.6), (0.48, 0.34), (0.62, 0.25)]
+    yield Surface(lathe(neck, 30, 100), mix(SLATE, STEEL, 0.3))
     yield Surface(lathe([(0.62, 0.25), (0.86, 0.2), (0.95, 0.1), (0.95, 0.07)], 18, 140), ICE)
     yield Surface(lathe([(0.945, 0.07), (0.945, 0.025)], 2, 140), colour, lit=True)
     yield Surface(lathe([(0.95, 0.025), (1.0, 0), (1.0, -0.08), (0.94, -0.1)], 8, 140), SLATE)

@@ -42,7 +42,7 @@ def wreath(canvas, colour, _number):
 
 def winged(canvas, colour, _number):
     with canvas.at(0, EMBLEM_Y - 6, 0.4):
-        wings(canvas, 106, 226, colour, feathers=4)
+        wings(canvas, 100, 210, colour, feathers=4)
 
 
 def laps(canvas, colour, _number):
@@ -182,13 +182,16 @@ def build(out):
     medals = {series.name.format(number): series_medal(series, grade)
               for series in SERIES for grade, number in enumerate(series.numbers)}
     medals |= {"new_profile": new_profile_medal(), "get_all": get_all_medal()}
-    rings = GRADES | {"dim": None}
+    small = {f"achievement_icon_{name}.png": shrunk(medal) for name, medal in medals.items()}
+    large = {f"achievement_icon_{name}_l.png": medal for name, medal in medals.items()}
+    small["achievement_not_achieved.png"] = shrunk(locked_medal())
+    for name, colour in (GRADES | {"dim": None}).items():
+        small[f"frame_achievement_icon_{name}.png"] = ring(*SMALL, colour)
+        large[f"achievement_detail_frame_{name}.png"] = ring(*LARGE, colour)
+    write(out, "profile", small, indexed=True)
+    write(out, "achievement_detail", large, indexed=True)
+
     left = side_frame()
-    write(out, "profile", {"achievement_not_achieved.png": shrunk(locked_medal()),
-                           **{f"achievement_icon_{name}.png": shrunk(medal) for name, medal in medals.items()},
-                           **{f"frame_achievement_icon_{name}.png": ring(*SMALL, rings[name]) for name in rings}})
     write(out, "achievement_detail", {
         "achievement_detail_icon_frame.png": medal_backing(), "achievement_detail_title_frame2.png": title_frame(),
-        "achievement_detail_icon_frame_l.png": left, "achievement_detail_icon_frame_r.png": left.flipped(),
-        **{f"achievement_icon_{name}_l.png": medal for name, medal in medals.items()},
-        **{f"achievement_detail_frame_{name}.png": ring(*LARGE, rings[name]) for name in rings}})
+        "achievement_detail_icon_frame_l.png": left, "achievement_detail_icon_frame_r.png": left.flipped()})

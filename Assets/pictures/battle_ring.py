@@ -6,7 +6,7 @@ from paint.canvas import Canvas, radial, upward, write
 from paint.lettering import ITALIC, centred
 from paint.palette import CYAN, ICE, INK, LEVELS, MIST, NAVY, SLATE, STEEL, VIOLET, WHITE, alpha, darker, lighter, mix
 from paint.panels import dial, hatch
-from paint.shapes import arc, around, both_sides, disc, line, path, placed, polygon, sector, union
+from paint.shapes import about_origin, arc, around, both_sides, disc, line, path, placed, polygon, sector, union
 
 LIFE_POINTS = 12
 INNER, OUTER = 240, 280
@@ -21,14 +21,15 @@ CLAWS = both_sides(sector(324, 398, -22, -8))
 LEVEL_LAMPS = [line((x - 14, -411), (x + 14, -411)) for x in (-48, 0, 48)]
 CRACKS = ("M 352 -150 L 330 -160 326 -182 304 -176", "M -160 -432 L -150 -404 -164 -392 -140 -372",
           "M 180 -505 L 192 -480 176 -466 198 -434", "M -330 -196 L -312 -186 -312 -166 -296 -160",
-          "M 170 -436 L 150 -412 160 -396 128 -380 M 150 -412 L 126 -416", "M -190 -505 L -166 -478 -186 -462 -176 -434")
+          "M 170 -436 L 150 -412 160 -396 128 -380 M 150 -412 L 126 -416",
+          "M -190 -505 L -166 -478 -186 -462 -176 -434")
 
 
 def track(colour):
     """The empty cells, around a dark face for the digits."""
     canvas = Canvas(600, 600, centred=True)
-    canvas.fill(disc(0, 0, 292), radial(0, 0, 292, alpha(INK, 0.55), (0.55, alpha(INK, 0.7)), (0.8, darker(colour, 0.8)),
-                                        INK))
+    face = radial(0, 0, 292, alpha(INK, 0.55), (0.55, alpha(INK, 0.7)), (0.8, darker(colour, 0.8)), INK)
+    canvas.fill(disc(0, 0, 292), face)
     canvas.fill(CELLS, darker(colour, 0.8))
     canvas.stroke(CELLS, alpha(colour, 0.35), 1.5)
     canvas.stroke(union(disc(0, 0, 292), disc(0, 0, 229)), alpha(colour, 0.6), 2)
@@ -49,7 +50,8 @@ def cursor(level, colour):
     """Brackets around the ring; each level has more of them."""
     canvas = Canvas(660, 660, centred=True)
     count = level + 2
-    marks = around(union(sector(301, 308, -75 / count, 75 / count), polygon((296, 0), (320, -13), (320, 13))), count, 90)
+    bracket = union(sector(301, 308, -75 / count, 75 / count), polygon((296, 0), (320, -13), (320, 13)))
+    marks = around(bracket, count, 90)
     canvas.glow(marks, colour, 3)
     canvas.fill(marks, lighter(colour, 0.7))
     canvas.stroke(around(arc(0, 0, 304, 90 / count, 270 / count), count, 90), alpha(colour, 0.7), 1.5)
@@ -94,7 +96,7 @@ def cradle(level, colour):
 
 def digit(character):
     canvas = Canvas(72 if character == "1" else 112, 180, centred=True)
-    shape = centred(character, 0, 0, 176, ITALIC)
+    shape = about_origin(centred(character, 0, 0, 176, ITALIC))
     canvas.glow(shape, alpha(CYAN, 0.4), 3)
     canvas.stroke(shape, upward(-60, 60, MIST, WHITE), 4, sharp=True)
     canvas.fill(shape, upward(-60, 60, MIST, WHITE))
@@ -103,7 +105,7 @@ def digit(character):
 
 def percent_sign():
     canvas = Canvas(50, 56, centred=True)
-    canvas.fill(centred("%", 0, 0, 64, ITALIC), ICE)
+    canvas.fill(about_origin(centred("%", 0, 0, 68, ITALIC)), ICE)
     return canvas
 
 
@@ -125,4 +127,4 @@ def build(out):
         pictures |= {f"battle_circular_lv{level}.png": life(colour), f"battle_circular_lv{level}b.png": track(colour),
                      f"battle_cursor_lv{level}.png": cursor(level, colour),
                      f"battle_base_lv{level}.png": cradle(level, colour)}
-    write(out, "battle", pictures)
+    write(out, "battle", pictures, indexed=True)

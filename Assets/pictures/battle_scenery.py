@@ -84,6 +84,6 @@ def build(out):
                 "battle_hurry_up.png": hurry_up(), "attack-msg.png": attack_message(),
                 "battle_pattren_l.png": pattern, "battle_pattren_r.png": pattern.flipped()}
     pictures |= {name: arena(SCREEN, *colours) for name, colours in HALLS.items()}
-    pictures |= {name: flash(colour) for name, colour in FLASHES.items()}
     pictures |= {f"battle_text_{name}.png": announcement(*style) for name, style in WORDS.items()}
     write(out, "battle", pictures)
+    write(out, "battle", {name: flash(colour) for name, colour in FLASHES.items()}, indexed=True)

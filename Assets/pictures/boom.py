@@ -22,7 +22,7 @@ def billows():
     """Cloud-like noise around zero."""
     random = np.random.default_rng(4)
     total = np.zeros((NOISE_SIDE, NOISE_SIDE))
-    for cells, weight in ((9, 1), (18, 0.6), (36, 0.36), (72, 0.2)):
+    for cells, weight in ((16, 1), (30, 0.62), (56, 0.36), (96, 0.18)):
         coarse = Image.fromarray(random.uniform(-1, 1, (cells, cells)).astype(np.float32))
         total += weight * np.abs(np.asarray(coarse.resize(total.shape, Image.BICUBIC)))
     return Image.fromarray(((total - total.mean()) / total.std()).astype(np.float32))
@@ -30,13 +30,13 @@ def billows():
 
 def fireball(noise, age):
     """The noise swells with the ball, so that the billows roll outwards."""
-    radius = 8 + 50 * (1 - (1 - age) ** 4)
+    radius = 8 + 52 * (1 - (1 - age) ** 4)
     zoom = 1.3 - 0.1 * age - radius / 100
     corner = (NOISE_SIDE / 2 - zoom * WIDTH / 2, NOISE_SIDE / 2 - zoom * HEIGHT / 2 + 8 * age)
     lumps = np.asarray(noise.transform((WIDTH, HEIGHT), Image.AFFINE, (zoom, 0, corner[0], 0, zoom, corner[1]),
                                        Image.BICUBIC))
     y, x = np.mgrid[:HEIGHT, :WIDTH] - np.array((HEIGHT, WIDTH))[:, None, None] / 2
-    depth = 1 - np.hypot(x / 1.25, y) / radius + 0.085 * lumps
+    depth = 1 - np.hypot(x / 1.25, y) / radius + 0.07 * lumps
     heat = np.clip((0.4 + depth) * (1.45 - 1.5 * age) + 0.09 * lumps, 0, 1)
     density = np.clip(depth * (7 - 5 * age), 0, 1) * np.clip((1 - age) * (2.6 + 0.5 * lumps), 0, 1)
     red, green, blue = (np.interp(heat, HEAT, channel) for channel in FIRE)
@@ -50,8 +50,8 @@ def sparks(canvas, age):
     random = Random(6)
     for _ in range(SPARKS):
         angle, reach = random.uniform(0, 360), random.uniform(45, 125)
-        head, tail = (polar(0, -10 * moment ** 2, reach * (1 - (1 - moment) ** 3), angle) for moment in (age, age * 0.86))
-        canvas.stroke(line(head, tail), alpha(lighter(GOLD, 0.7 * (1 - age)), max(0, 1 - age * 1.2)), 0.8)
+        trail = (polar(0, -10 * moment ** 2, reach * (1 - (1 - moment) ** 3), angle) for moment in (age, age * 0.86))
+        canvas.stroke(line(*trail), alpha(lighter(GOLD, 0.7 * (1 - age)), max(0, 1 - age * 1.2)), 0.8)
 
 
 def frame(noise, age):

@@ -6,8 +6,9 @@ from typing import NamedTuple
 from paint.canvas import Canvas, upward, write
 from paint.lettering import ITALIC, SEMIBOLD, Face, advance, headline, text
 from paint.palette import CYAN, GREEN, INK, WHITE, alpha, lighter
+from paint.shapes import bounds, placed
 
-SIZE, HEIGHT = 64, 84
+SIZE, HEIGHT, OUTLINE = 64, 84, 1.8
 
 
 class Setting(NamedTuple):
@@ -26,7 +27,9 @@ SLANTED, SLANTED_CAPITAL = Setting(ITALIC, 14, 3, 26), Setting(ITALIC, 14, 3, 20
 def glyph(character, setting):
     canvas = Canvas(round(advance(character, SIZE, setting.face)) + setting.padding, HEIGHT)
     shape = text(character, setting.x, setting.baseline, SIZE, setting.face)
-    canvas.stroke(shape, alpha(INK, 0.85), 3.6)
+    overhang = bounds(shape)[2] + OUTLINE - canvas.width  # the widest italics lean out of their pictures
+    shape = placed(shape, -max(0, overhang))
+    canvas.stroke(shape, alpha(INK, 0.85), 2 * OUTLINE)
     canvas.fill(shape, upward(setting.baseline - 6, setting.baseline + 30, lighter(CYAN, 0.68), WHITE))
     return canvas
 

@@ -71,7 +71,7 @@ def get_ready():
     panel(canvas, slanted(-370, -66, 740, 132), body=darker(NAVY, 0.2))
     for x in (-394, 318):
         canvas.fill(stripe(x, -66, 14, 132), CYAN)
-    flare(canvas, 0, -66, 330, CYAN)
+    flare(canvas, 0, -66, 240, CYAN)
     headline(canvas, "GET READY", 0, 2, 112, ICE, halo=CYAN)
     return canvas
 

@@ -3,12 +3,14 @@
 from paint.banners import BATTLE, RACE, banner
 from paint.canvas import Canvas, across, write
 from paint.lettering import ITALIC, caption, centred, text
-from paint.palette import CYAN, ICE, LEVELS, MIST, NAVY, RED, WHITE, alpha, darker
+from paint.palette import CYAN, ICE, LEVELS, MIST, NAVY, RED, SKY, WHITE, alpha, darker, lighter
 from paint.panels import chevron, lamp, panel, stripes, top_button
-from paint.shapes import box, clipped_box, polygon, slanted, stripe
+from paint.shapes import box, polygon, slanted, stripe
 
 START_X, MINUTE_WIDTH, MINUTES = 147.5, 191.5, 6
 HIT_ROWS = {1: (282.5, "1-3"), 2: (442.5, "4-6"), 3: (607.5, "7-12")}  # by level: the height and the hits
+# The outline rises on the right, around the label of the used time.
+CHART_OUTLINE = polygon((42, 110), (1388, 110), (1402, 140), (1402, 816), (1000, 816), (988, 790), (56, 790), (42, 760))
 
 
 def list_title():
@@ -26,22 +28,22 @@ def list_row(mode):
 
 def date_frame():
     canvas = Canvas(380, 100)
-    panel(canvas, slanted(3, 5, 374, 90), MIST, glow=0)
+    panel(canvas, slanted(3, 5, 374, 90), SKY, glow=0)
     return canvas
 
 
 def hit_chart():
     canvas = Canvas(1444, 820)
-    panel(canvas, clipped_box(42, 110, 1360, 684, 30), body=alpha(darker(NAVY, 0.2), 0.92))
-    canvas.fill(text("HIT TIMELINE", 140, 736, 40, ITALIC, tracking=0.06), WHITE)
-    stripes(canvas, 80, 736, 28, CYAN)
-    canvas.fill(text("TIME USED", 1186, 740, 28, ITALIC, 1, tracking=0.06), MIST)
+    panel(canvas, CHART_OUTLINE, body=alpha(darker(NAVY, 0.2), 0.92))
+    canvas.fill(text("HIT TIMELINE", 140, 728, 40, ITALIC, tracking=0.06), WHITE)
+    stripes(canvas, 80, 728, 28, CYAN)
+    canvas.fill(text("TIME USED", 1186, 744, 28, ITALIC, 1, tracking=0.06), MIST)
     for level, (y, hits) in HIT_ROWS.items():
         colour = LEVELS[level]
         canvas.fill(box(44, y - 70, 1356, 140), across(44, 1400, alpha(colour, 0.2), alpha(colour, 0.04)))
         canvas.fill(box(44, y - 70, 4, 140), colour)
         canvas.fill(box(START_X, y - 0.5, MINUTES * MINUTE_WIDTH, 1), alpha(colour, 0.5))
-        caption(canvas, "HITS", 84, y + 18, 20, colour)
+        caption(canvas, "HITS", 84, y + 18, 20, lighter(colour, 0.4))
         canvas.fill(centred(hits, 83, y - 12, 29), WHITE)
     for quarter in range(4 * MINUTES + 1):
         x = START_X + quarter * MINUTE_WIDTH / 4
