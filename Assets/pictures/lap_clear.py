@@ -76,8 +76,8 @@ def name_ornament():
 
 
 def time_badge(colour):
-    canvas = Canvas(256, 120)
-    panel(canvas, clipped_box(0, 28, 256, 72, 24), lighter(colour, 0.2), darker(colour, 0.52), glow=0, edge=3)
+    canvas = Canvas(268, 120)
+    panel(canvas, clipped_box(0, 28, 268, 72, 24), lighter(colour, 0.2), darker(colour, 0.52), glow=0, edge=3)
     return canvas
 
 

@@ -89,7 +89,7 @@ def photo_mask():
 def header():
     """The player page's frame: a left piece with the photo's window, a tile and an end cap."""
     canvas = Canvas(800, 311)
-    panel(canvas, clipped_box(2, 6, 794, 299, 40))
+    panel(canvas, clipped_box(2, 6, 794, 299, 18))
     window = photo_window(15, 20.5)
     canvas.erase(window)
     canvas.stroke(window, CYAN, 3, sharp=True)
