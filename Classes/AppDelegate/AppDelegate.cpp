@@ -2,9 +2,11 @@
 
 #include "Config/Config.h"
 #include "Database/Database.h"
+#include "Permission/Permission.h"
 #include "Platform/SocialKit.h"
 #include "Platform/Window.h"
 #include "Scene/Director.h"
+#include "VideoPlayerSceneLayer/VideoPlayerSceneLayer.h"
 
 namespace vantor {
 namespace {
@@ -31,6 +33,16 @@ void setUpScreen() {
     Director::instance().setFixedHeightResolution(Config::designResolutionSize);
 }
 
+/// The microphone may have been granted in the device's settings while the app was away.
+void recheckPermission() {
+    const Scene* scene = Director::instance().runningScene();
+    if (scene == nullptr) return;
+    for (const auto& child : scene->children()) {
+        auto* page = dynamic_cast<Permission*>(child.get());
+        if (page != nullptr && Util::getPermissionStatus()) page->didPermissionRequestDone(true);
+    }
+}
+
 }  // namespace
 
 AppDelegate::~AppDelegate() {
@@ -48,8 +60,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     setUpScreen();
     SocialKit::instance().initLogin();
     SocialKit::instance().initSharing();
-    Config::setup();
-    Director::instance().runWithScene(Scene::create(Layer::create()));
+    Director::instance().runWithScene(VideoPlayerSceneLayer::createScene());
     return true;
 }
 
@@ -59,6 +70,7 @@ void AppDelegate::applicationDidEnterBackground() {
 
 void AppDelegate::applicationWillEnterForeground() {
     Director::instance().startAnimation();
+    recheckPermission();
 }
 
 }  // namespace vantor
