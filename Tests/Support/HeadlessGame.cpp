@@ -91,6 +91,34 @@ void HeadlessGame::back() {
     play("back");
 }
 
+void HeadlessGame::reachHome() {
+    if (pageName() != "VideoPlayerSceneLayer") return;
+    tap(Vec2{1, 1});
+    wait(1.5);
+}
+
+void HeadlessGame::reachWaiting() {
+    reachHome();
+    if (pageName() == "Home") tap("main_menu/btn_menu_start.png");
+    closeOverlay();
+}
+
+void HeadlessGame::reachCheckIn(int mode, const std::vector<int>& drones) {
+    reachWaiting();
+    send({mode});
+    closeOverlay();
+    send(drones);
+}
+
+void HeadlessGame::startGame(int mode, const std::vector<int>& drones, int startCode) {
+    reachCheckIn(mode, drones);
+    send({startCode});
+}
+
+void HeadlessGame::closeOverlay() {
+    if (shows("Do not show again")) tap(Vec2{1, 1});
+}
+
 std::string HeadlessGame::pageName() {
     launch();
     return host::runningPageName();

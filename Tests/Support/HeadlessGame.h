@@ -11,6 +11,7 @@
 #include "Script/ScriptPlayer.h"
 #include "Support/CapturedLog.h"
 #include "Support/TemporaryFolder.h"
+#include "VTRecorder/Station.h"
 
 namespace testing_support {
 
@@ -60,6 +61,16 @@ public:
     void type(const std::string& text);
     void back();
 
+    // The way to a game. Each step takes the earlier ones that are still to be taken, and closes its page's overlay.
+
+    /// Skips the intro, and waits until the menu is there.
+    void reachHome();
+    void reachWaiting();
+    /// The mode is `Station::kRaceMode` or `Station::kBattleMode`; these drones report in.
+    void reachCheckIn(int mode, const std::vector<int>& drones = {});
+    /// Starts a game of guests. No time passes after the start command.
+    void startGame(int mode, const std::vector<int>& drones, int startCode = vantor::Station::kStartIn1);
+
     // What the player sees and hears
 
     std::string pageName();
@@ -93,6 +104,7 @@ public:
 
 private:
     std::vector<Shown> survey();
+    void closeOverlay();
 
     std::ostringstream output_;
     std::unique_ptr<host::Activity> activity_;
