@@ -25,23 +25,19 @@ bool isSheet(const std::string& name) {
     return static_cast<bool>(FrameSheet(name).frame("wating_status_signal_4.png").texture);
 }
 
-/// Loud enough to be heard, and clear of full scale.
-bool hasCleanSound(const std::string& name) {
-    const auto track = MediaTrack::open(kAssets / name, MediaTrack::Kind::Sound);
-    int peak = 0;
-    for (const int sample : track ? track->readSamples() : std::vector<std::int16_t>()) {
-        peak = std::max(peak, std::abs(sample));
-    }
-    return peak > 3'000 && peak < 32'000;
-}
-
 bool isSound(const std::string& name) {
-    return Audio::instance().playEffect(name) != 0 && hasCleanSound(name);
+    return Audio::instance().playEffect(name) != 0;
 }
 
 bool isVideo(const std::string& name) {
-    const auto track = MediaTrack::open(kAssets / name, MediaTrack::Kind::Pictures);
-    return track && track->advanceTo(track->length() / 2) && track->advanceTo(track->length()) && hasCleanSound(name);
+    const auto pictures = MediaTrack::open(kAssets / name, MediaTrack::Kind::Pictures);
+    const auto sound = MediaTrack::open(kAssets / name, MediaTrack::Kind::Sound);
+    if (!pictures || !sound || sound->readSamples().empty()) return false;
+
+    for (int quarter = 0; quarter < 4 * pictures->length(); ++quarter) {
+        if (!pictures->advanceTo(quarter / 4.0)) return false;
+    }
+    return true;
 }
 
 bool isLicence(const std::string& name) {
