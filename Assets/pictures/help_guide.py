@@ -7,10 +7,11 @@ from paint.helmet import portrait
 from paint.lettering import ITALIC, REGULAR, caption, centred, headline, text
 from paint.palette import AMBER, BLUE, CYAN, GOLD, GREEN, ICE, INK, MIST, NAVY, RED, WHITE, alpha, mix
 from paint.panels import lamp, lit_panel, panel, round_button
-from paint.shapes import chequers, clipped_box, slanted
+from paint.shapes import LEAN, chequers, clipped_box, polygon, slanted
 from paint.station import distance, phone, signal, station
 
-WIDTH, HEIGHT, STAGE = 1116, 780, 220
+WIDTH, HEIGHT, STAGE = 1116, 790, 220
+TAB = 90
 MIDDLE = WIDTH / 2
 
 
@@ -45,7 +46,7 @@ def profiles(canvas):
 
 
 def checking_in(canvas):
-    station_by_lamp(canvas, 557.5, 427.5, 400)
+    station_by_lamp(canvas, 557.5, 427.5 - TAB, 400)
     flyer(canvas, 270, 570, 190, BLUE)
     flyer(canvas, 240, 410, 270, RED)
     for index, (name, colour) in enumerate((("Ace", GREEN), ("Nova", GREEN), ("ID3", RED))):
@@ -87,11 +88,20 @@ STEPS = (("WHAT YOU NEED", equipment,
 
 def step_card(number, title, draw, sentences):
     canvas = card(WIDTH, HEIGHT, STAGE)
-    lit_panel(canvas, slanted(36, 690, 170, 58), mix(CYAN, BLUE, 0.55))
-    caption(canvas, f"STEP {number}", 121, 719, 32)
+    lit_panel(canvas, slanted(36, 700, 170, 58), mix(CYAN, BLUE, 0.55))
+    caption(canvas, f"STEP {number}", 121, 729, 32)
     draw(canvas)
-    headline(canvas, title, 226, 720, 50, ICE, align=0, halo=CYAN)
+    headline(canvas, title, 226, 730, 50, ICE, align=0, halo=CYAN)
     points(canvas, sentences, 46, STAGE - 86, 32, CYAN)
+    return canvas
+
+
+def with_tab(face):
+    """Hangs a tab under a card, for the guide's page dots or an overlay's check box; the card stays near the middle."""
+    canvas = Canvas(WIDTH, HEIGHT + 2 * TAB - 10)
+    top, wide, narrow = TAB + 10, 330, 330 - TAB * LEAN
+    panel(canvas, polygon((MIDDLE - narrow, 6), (MIDDLE + narrow, 6), (MIDDLE + wide, top), (MIDDLE - wide, top)))
+    canvas.paste(face, 0, TAB)
     return canvas
 
 
@@ -112,5 +122,6 @@ def guide_banner():
 
 
 def build(out):
-    steps = {f"help_quick_step_{number}.png": step_card(number, *step) for number, step in enumerate(STEPS, 1)}
+    steps = {f"help_quick_step_{number}.png": with_tab(step_card(number, *step))
+             for number, step in enumerate(STEPS, 1)}
     write(out, "help", {"help_quick_start_guide.png": guide_banner(), "help_dot2.png": lamp(30, CYAN), **steps})
