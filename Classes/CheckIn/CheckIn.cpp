@@ -49,8 +49,8 @@ void CheckIn::getCMD(int code) {
     if (Station::isStart(code) && !rows.empty()) startGame(code);
 }
 
-void CheckIn::onFinishPickPlayer(PlayerModel* player, int row) {
-    if (std::ranges::any_of(rows, [player](const auto& other) { return other.holds(*player); })) {
+void CheckIn::onFinishPickPlayer(const Ref<PlayerModel>& player, int row) {
+    if (std::ranges::any_of(rows, [&player](const auto& other) { return other.holds(*player); })) {
         addChild(AlertBox::create("The player is already exist."), kModalZOrder);
     } else {
         rowAt(row).seat(player);
@@ -77,7 +77,7 @@ void CheckIn::addPopup() {
 void CheckIn::insertPlayerForReplay() {
     for (const auto& player : Config::contestants) {
         createNewDrone(player->droneId);
-        onFinishPickPlayer(player.get(), rowCount() - 1);
+        onFinishPickPlayer(player, rowCount() - 1);
     }
 }
 
@@ -88,8 +88,12 @@ void CheckIn::createNewDrone(int droneId) {
     onClickWithSound(*row.deleteButton, [this, index] { removePlayerOfRow(index); });
 }
 
-void CheckIn::pushSetupPlayer(int /*row*/) {
-    // To be wired: push the player list in pick mode, kept in a `Held` that `freeMemory` detaches.
+void CheckIn::pushSetupPlayer(int row) {
+    const Ref<SetupProfile> list = picker.hold(SetupProfile::create(), this);
+    list->pickRow = row;
+    list->pickMode = true;
+    list->refreshTable();
+    Director::instance().pushScene(SetupProfile::createScene(list));
 }
 
 void CheckIn::startGame(int startCode) {
@@ -112,6 +116,7 @@ void CheckIn::back() {
 }
 
 void CheckIn::freeMemory() {
+    picker.detach();
     rows.clear();
     VTRecorder::delegate = nullptr;
 }

@@ -3,11 +3,13 @@
 #include <vector>
 
 #include "CheckIn/CheckInRowAttribute.h"
+#include "Common/Held.h"
+#include "SetupProfile/SetupProfile.h"
 
 namespace vantor {
 
 /// Gathers the next game's drones and players: a row for each drone that reports in, until the station starts the game.
-class CheckIn : public Layer, public VTRecorderDelegate {
+class CheckIn : public Layer, public VTRecorderDelegate, public SetupProfileDelegate {
 public:
     /// The mode is `Station::kRaceMode` or `Station::kBattleMode`. The last game's contestants get their rows back.
     explicit CheckIn(int mode);
@@ -15,7 +17,7 @@ public:
     static Ref<Scene> createScene(int mode) { return Scene::create(create(mode)); }
 
     void getCMD(int code) override;
-    void onFinishPickPlayer(PlayerModel* player, int row);
+    void onFinishPickPlayer(const Ref<PlayerModel>& player, int row) override;
 
 private:
     void initUI();
@@ -39,6 +41,7 @@ private:
     int mode;
     /// In the order the drones reported in.
     std::vector<CheckInRowAttribute> rows;
+    Held<SetupProfile> picker;
 };
 
 }  // namespace vantor

@@ -1,5 +1,7 @@
 #include "Common/Layout.h"
 
+#include <algorithm>
+
 namespace vantor {
 
 Ref<Sprite> makeSprite(std::string_view picture) {
@@ -17,6 +19,11 @@ void setPicture(Sprite& sprite, std::string_view picture) {
 void showPhoto(Sprite& sprite, std::string_view headImage, std::string_view sizeName, float photoScale) {
     sprite.setTexture(Config::getHeadImagePath(headImage, sizeName));
     sprite.setScale(headImage.empty() ? 1 : photoScale);
+}
+
+void setTextToFit(Label& label, std::string_view text, float width) {
+    label.setText(text);
+    label.setScale(width / std::max(width, label.contentSize().width));
 }
 
 Ref<Sprite> addCentered(Node& page, std::string_view picture, int zOrder) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "Common/Prelude.h"
 
@@ -16,6 +18,15 @@ struct AchievementModel : RefCounted {
     static Ref<AchievementModel> create(int id, std::string title, int target, std::string icon, Grade grade) {
         return make<AchievementModel>(id, std::move(title), target, std::move(icon), grade);
     }
+
+    /// The word for the grade in the names of its rings.
+    std::string_view gradeName() const {
+        constexpr std::array kNames{"other", "copper", "silver", "gold"};
+        return kNames.at(static_cast<std::size_t>(grade));
+    }
+
+    /// More than 100 for a quantity beyond the target.
+    float percentageOf(int quantity) const { return static_cast<float>(quantity) / static_cast<float>(target) * 100; }
 
     const int id;
     const std::string title;

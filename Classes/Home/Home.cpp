@@ -7,6 +7,7 @@
 #include "Permission/Permission.h"
 #include "Render/TextureCache.h"
 #include "Scene/Director.h"
+#include "SetupProfile/SetupProfile.h"
 #include "Util/Util.h"
 #include "WaitingStatus/WaitingStatus.h"
 
@@ -108,7 +109,7 @@ void Home::enterOption() {
 }
 
 void Home::enterProfile() {
-    // To be wired: push the player list.
+    Director::instance().pushScene(SetupProfile::createScene());
 }
 
 void Home::onEnter() {

@@ -1,6 +1,7 @@
 #include "ImagePicker/ImagePicker.h"
 
 #include "Common/Prelude.h"
+#include "Core/Log.h"
 #include "Platform/HostMethods.h"
 
 namespace vantor {
@@ -15,6 +16,12 @@ void ImagePicker::showPickerTakePicture() {
 
 void ImagePicker::showPickerAlbum() {
     HostMethods::instance().call("showPickerAlbum", HostMethods::kReturnsNothing);
+}
+
+bool ImagePicker::acceptsFileName(std::string_view name) {
+    const bool isBare = !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos;
+    if (!isBare) logLine("The picked photo \"{}\" is dropped: that is not a bare file name.", name);
+    return isBare;
 }
 
 }  // namespace vantor

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace vantor {
 
@@ -21,6 +22,10 @@ public:
 
     static void showPickerTakePicture();
     static void showPickerAlbum();
+
+    /// A picked name becomes part of paths that are written and removed, so only a bare file name will do. Any other
+    /// is logged.
+    static bool acceptsFileName(std::string_view name);
 };
 
 }  // namespace vantor

@@ -123,9 +123,10 @@ void Input::takeOver(const Touch& touch, const Node& taker) {
     if (found == fingers_.end()) return;
 
     auto& followers = found->second.followers;
+    const auto keepsTouch = [&](const Ref<Node>& node) { return node == &taker || !node->swallowsTouches_; };
     std::vector<Ref<Node>> others = followers;
-    std::erase(others, &taker);
-    std::erase_if(followers, [&](const Ref<Node>& node) { return node != &taker; });
+    std::erase_if(others, keepsTouch);
+    std::erase_if(followers, std::not_fn(keepsTouch));
     for (const auto& node : others) node->onTouchCancelled(touch);
 }
 

@@ -27,7 +27,7 @@ public:
 
     // What nodes ask for
 
-    /// Cancels the touch for every other node that follows it.
+    /// Cancels the touch for every other node that follows it, except those that chose to share it by not swallowing.
     void takeOver(const Touch& touch, const Node& taker);
     void cancelAllTouches();
 

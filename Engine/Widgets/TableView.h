@@ -21,6 +21,13 @@ protected:
     ~TableViewDataSource() = default;
 };
 
+/// For a data source whose rows are all of one class: the row to reuse, or else a new one.
+template <class Row, class... Arguments>
+Ref<Row> reusedOrNew(const Ref<Node>& reused, Arguments&&... arguments) {
+    if (auto* row = dynamic_cast<Row*>(reused.get())) return row;
+    return make<Row>(std::forward<Arguments>(arguments)...);
+}
+
 class TableViewDelegate {
 public:
     /// Not called for a tap that a button in the row has swallowed.

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <vector>
+
+#include "Database/RecordModels.h"
+#include "Render/ProgressTimer.h"
+#include "Scene/Layer.h"
+#include "ShareFlow/ShareFlow.h"
+
+namespace vantor {
+
+/// One achievement of one player, large enough to be shared.
+class Achievement : public Layer {
+public:
+    /// The row's `achievementModel` must be set.
+    explicit Achievement(const Ref<AchievementPlayerModel>& progress);
+    static Ref<Scene> createScene(const Ref<AchievementPlayerModel>& progress) {
+        return Scene::create(make<Achievement>(progress));
+    }
+
+private:
+    void initUI();
+    void initMedal();
+    void initCaption();
+    void initFinishTime();
+    void runAnimation();
+    void updateAnimationProgress();
+    void onKeyReleased(KeyCode key) override;
+    static void leave();
+
+    Ref<AchievementPlayerModel> model;
+    float targetPercentage;
+    ShareFlow sharing{*this, {.title = "Quillon", .link = WebAddress::kProductPage}};
+
+    Ref<Sprite> leftFrame;
+    Ref<Sprite> rightFrame;
+    Ref<ProgressTimer> ring;
+    std::vector<Ref<Node>> medal;  ///< its layers, which fade in together
+};
+
+}  // namespace vantor

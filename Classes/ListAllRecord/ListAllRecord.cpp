@@ -1,0 +1,106 @@
+#include "ListAllRecord/ListAllRecord.h"
+
+#include <fmt/core.h>
+
+#include "Common/Scenery.h"
+#include "Database/Database.h"
+#include "Scene/Director.h"
+
+namespace vantor {
+namespace {
+
+/// A game's number and date on a frame.
+class RecordRow : public Node {
+public:
+    RecordRow(std::string_view frame, float width) {
+        const Vec2 middle{width / 2, S(105)};
+        addChildAt(makeSprite(frame), middle);
+        label = addChildAt(Label::createWithTTF("", Config::font4WithItalic, S(80)), middle);
+    }
+
+    void show(std::string_view kind, const auto& game) const {
+        label->setText(fmt::format("{} {} - {}", kind, game.game_round, game.play_date_time));
+    }
+
+private:
+    Ref<Label> label;
+};
+
+}  // namespace
+
+ListAllRecord::ListAllRecord(int playerId) : tableWidth((Config::visibleSize.width - S(150)) / 2) {
+    initUI();
+    initData(playerId);
+    setKeyboardEnabled(true);
+}
+
+void ListAllRecord::initUI() {
+    addCommonBackdrop(*this);
+    addChildAt(makeSprite("record_list/record_title.png"), {Config::centerX, screenTop()}, Anchor::kTop);
+    addChildAt(Config::generateCustomFontNoFrame("Record"), {Config::centerX - S(330), screenTop() - S(240)});
+    addChildAt(ColorLayer::create(kBlack.faded(127), {Config::visibleSize.width, S(1528)}), {screenLeft(), S(44)});
+
+    const float overhang = Config::unSeeMargin + S(80);
+    addChildAt(makeSprite("record_list/record_img_race.png"), {screenLeft() - overhang, S(1528)}, Anchor::kLeft);
+    addChildAt(makeSprite("record_list/record_img_battle.png"), {screenRight() + overhang, S(1528)}, Anchor::kRight);
+
+    raceTable = addTable(Config::centerX - S(25) - tableWidth);
+    battleTable = addTable(Config::centerX + S(25));
+    TopRow(*this).addBackButton()->onClick(leave);
+    addMoreArrow();
+}
+
+Ref<TableView> ListAllRecord::addTable(float left) {
+    auto table = addChildAt(TableView::create({tableWidth, S(1050)}, *this), {left, S(220)});
+    table->setDelegate(this);
+    return table;
+}
+
+/// It bobs for a few seconds, to say that the tables scroll.
+void ListAllRecord::addMoreArrow() {
+    const Vec2 up = S({0, 20});
+    addChildAt(makeSprite("record_list/record_arrow_more.png"), {Config::centerX, S(100)})
+        ->run(sequence(moveBy(1, up), moveBy(1, -up), moveBy(1, up), moveBy(1, -up), moveBy(1, up), fadeOut(0.5)));
+}
+
+void ListAllRecord::initData(int playerId) {
+    raceRecords = Database::getIntance().selectAllRaceRecordByPlayer(playerId);
+    battleRecords = Database::getIntance().selectAllBattleRecordByPlayerId(playerId);
+    raceTable->reloadData();
+    battleTable->reloadData();
+}
+
+void ListAllRecord::onKeyReleased(KeyCode key) {
+    if (key == KeyCode::Back) leave();
+}
+
+void ListAllRecord::leave() {
+    Config::playButtonSound();
+    Director::instance().popScene();
+}
+
+std::size_t ListAllRecord::numberOfRows(const TableView& table) {
+    return raceTable == &table ? raceRecords.size() : battleRecords.size();
+}
+
+Size ListAllRecord::rowSize(const TableView& /*table*/, std::size_t /*index*/) {
+    return {tableWidth, S(210)};
+}
+
+Ref<Node> ListAllRecord::rowAt(const TableView& table, std::size_t index, Ref<Node> reused) {
+    const bool isRace = raceTable == &table;
+    const Ref<RecordRow> row = reusedOrNew<RecordRow>(
+        reused, isRace ? "record_list/record_frame_race.png" : "record_list/record_frame_battle.png", tableWidth);
+    if (isRace) {
+        row->show("RACE", *raceRecords[index]);
+    } else {
+        row->show("BATTLE", *battleRecords[index]);
+    }
+    return row;
+}
+
+void ListAllRecord::rowTouched(const TableView& /*table*/, std::size_t /*index*/) {
+    // To be wired: push the race's or the battle's record page.
+}
+
+}  // namespace vantor

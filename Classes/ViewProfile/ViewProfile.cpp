@@ -1,0 +1,105 @@
+#include "ViewProfile/ViewProfile.h"
+
+#include "Common/Scenery.h"
+#include "Database/Database.h"
+#include "ListAllRecord/ListAllRecord.h"
+#include "Render/ClippingNode.h"
+#include "Scene/Director.h"
+
+namespace vantor {
+namespace {
+
+constexpr float kDefaultPhotoScale = 955.0f / 960;
+constexpr int kNameBudget = 10;
+
+}  // namespace
+
+ViewProfile::ViewProfile(const Ref<PlayerModel>& player)
+    : player(player), achievementPlayers(Database::getIntance().selectAchievementByPlayerId(player->getId())) {
+    initUI();
+    initTableview();
+    setData();
+    setKeyboardEnabled(true);
+}
+
+void ViewProfile::initUI() {
+    addSlateBackdrop(*this);
+    initButtons();
+    initPhoto();
+    initFrame();
+}
+
+void ViewProfile::initButtons() {
+    const auto addBelow = [this](const Node& above, std::string_view picture) {
+        return addChildAt(makeButton(picture), {screenRight(), above.boundingBox().bottom() - S(30)},
+                          Anchor::kTopRight);
+    };
+    const auto backButton = TopRow(*this).addBackButton();
+    const auto recordButton = addBelow(*backButton, "profile/btn_top_record.png");
+    const auto editButton = addBelow(*recordButton, "profile/btn_top_edit_profile.png");
+
+    backButton->onClick([this] { leave(); });
+    onClickWithSound(*recordButton,
+                     [this] { Director::instance().pushScene(ListAllRecord::createScene(player->getId())); });
+    onClickWithSound(*editButton, [this] { pushEditProfile(); });
+}
+
+void ViewProfile::initPhoto() {
+    const Vec2 middle = S({955, 540.2f}) / 2;
+    const auto stencil = makeSprite("profile/profile_detail_photo_mask.png");
+    stencil->setPosition(middle);
+
+    const auto photoClip = ClippingNode::create(stencil, 0.05f);
+    photoClip->setContentSize(stencil->contentSize());
+    addChildAt(photoClip, {screenLeft() + S(120), screenTop() - S(121)}, Anchor::kTopLeft);
+    photoSprite = photoClip->addChildAt(Sprite::create(), middle);
+}
+
+void ViewProfile::initFrame() {
+    const auto leftPiece = makeSprite("profile/profile_detail_frame_l.png");
+    const Rect left =
+        addChildAt(leftPiece, {screenLeft() + S(90), screenTop() - S(80)}, Anchor::kTopLeft)->boundingBox();
+
+    const auto rightPiece = makeSprite("profile/profile_detail_frame_r.png");
+    const float until = screenRight() - S(440) - rightPiece->contentSize().width - S(30);
+    const float tilesEnd = addTiles(*this, "profile/profile_detail_frame_m.png", {left.right(), left.bottom()}, until);
+    addChildAt(rightPiece, {tilesEnd, left.bottom()}, Anchor::kBottomLeft);
+
+    nameLabel = addChildAt(Label::createWithSystemFont("", S(160)), left.origin + S({945, 295}), Anchor::kBottomLeft);
+    sloganLabel = addChildAt(Label::createWithSystemFont("", S(90)), left.origin + S({1080, 140}), Anchor::kBottomLeft);
+    sloganLabel->setColor({150, 150, 150});
+    sloganWidth = tilesEnd - sloganLabel->position().x;
+}
+
+void ViewProfile::setData() {
+    photoSprite->setTexture(Config::getHeadImagePath(player->head_image, Config::headImageProfileDetail));
+    photoSprite->setScale(player->head_image.empty() ? kDefaultPhotoScale : 1);
+    nameLabel->setText(Config::getStringByMaxLengthWithDimDimDim(player->name, kNameBudget));
+    setTextToFit(*sloganLabel, player->slogan, sloganWidth);
+}
+
+void ViewProfile::onKeyReleased(KeyCode key) {
+    if (key == KeyCode::Back) leave();
+}
+
+void ViewProfile::pushEditProfile() {
+    const Ref<NewProfile> form = editProfile.hold(NewProfile::create(), this);
+    form->initDeleteButton();
+    form->setTitle("Edit Profile");
+    form->setPlayer(player);
+    Director::instance().pushScene(NewProfile::createScene(form));
+}
+
+void ViewProfile::onFinishCreateNewProfile(const Ref<PlayerModel>& edited) {
+    player = edited;
+    setData();
+    if (delegate != nullptr) delegate->onFinishEditPlayer(player);
+}
+
+void ViewProfile::leave() {
+    editProfile.detach();
+    Config::playButtonSound();
+    Director::instance().popScene();
+}
+
+}  // namespace vantor
