@@ -2,8 +2,11 @@
 
 #include "Common/Scenery.h"
 #include "Core/Log.h"
+#include "Help/Help.h"
 #include "Home/HomeArtwork.h"
+#include "Info/Info.h"
 #include "Media/Audio.h"
+#include "Option/Option.h"
 #include "Permission/Permission.h"
 #include "Render/TextureCache.h"
 #include "Scene/Director.h"
@@ -97,15 +100,15 @@ void Home::enterStart() {
 }
 
 void Home::enterHelp() {
-    // To be wired: push the help page.
+    Director::instance().pushScene(Help::createScene());
 }
 
 void Home::enterInfo() {
-    // To be wired: push the info page.
+    Director::instance().pushScene(Info::createScene());
 }
 
 void Home::enterOption() {
-    // To be wired: push the options page.
+    Director::instance().pushScene(Option::createScene());
 }
 
 void Home::enterProfile() {
