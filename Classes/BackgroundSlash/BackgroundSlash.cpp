@@ -50,9 +50,7 @@ BackgroundSlash::BackgroundSlash(Variant variant)
 }
 
 void BackgroundSlash::hideBG() {
-    for (const auto& slash : children()) {
-        for (const auto& sprite : slash->children()) sprite->run(fadeOut(frames(5)));
-    }
+    fadeDescendants(*this, fadeOut, frames(5));
     stopped = true;
 }
 

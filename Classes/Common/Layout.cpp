@@ -69,6 +69,13 @@ void bob(Node& node, std::initializer_list<Vec2> offsets) {
     node.run(repeatForever(sequence(std::move(moves))));
 }
 
+void fadeDescendants(const Node& node, TweenPtr (*fade)(double), double seconds) {
+    for (const auto& child : node.children()) {
+        child->run(fade(seconds));
+        fadeDescendants(*child, fade, seconds);
+    }
+}
+
 void onClickWithSound(Button& button, std::function<void()> action) {
     button.onClick([action = std::move(action)] {
         Config::playButtonSound();

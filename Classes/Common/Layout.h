@@ -67,6 +67,9 @@ float addTiles(Node& parent, std::string_view picture, Vec2 start, float until);
 /// Makes a node wander for ever through these offsets in design units, a second for each.
 void bob(Node& node, std::initializer_list<Vec2> offsets);
 
+/// Runs `fade`, which is `fadeIn` or `fadeOut`, on everything below a node, since opacity is not handed down.
+void fadeDescendants(const Node& node, TweenPtr (*fade)(double), double seconds);
+
 /// On touch end, plays the button sound and then calls back.
 void onClickWithSound(Button& button, std::function<void()> action);
 

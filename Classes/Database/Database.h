@@ -56,6 +56,9 @@ public:
 
     /// Replaces the player's earlier progress on that achievement.
     bool insertAchievement(const AchievementPlayerModel& progress);
+    /// Stores one count as the progress on each grade of an achievement, up to that grade's target.
+    void insertAchievementGrades(std::initializer_list<Ref<AchievementModel>> grades, int playerId, int count,
+                                 const std::string& date);
     std::vector<Ref<AchievementPlayerModel>> selectAchievementByPlayerId(int playerId);
 
     int selectAchievementRaceNumMin(int playerId);

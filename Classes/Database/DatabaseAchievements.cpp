@@ -18,6 +18,11 @@ bool Database::insertAchievement(const AchievementPlayerModel& progress) {
                   {progress.achievement_id, progress.player_id, progress.current_quantity, progress.finish_time});
 }
 
+void Database::insertAchievementGrades(std::initializer_list<Ref<AchievementModel>> grades, int playerId, int count,
+                                       const std::string& date) {
+    for (const auto& grade : grades) insertAchievement({grade->id, playerId, std::min(count, grade->target), date});
+}
+
 std::vector<Ref<AchievementPlayerModel>> Database::selectAchievementByPlayerId(int playerId) {
     return selectRows("SELECT * FROM achievement_player_relation WHERE player_id = ?", {playerId}, readProgress);
 }

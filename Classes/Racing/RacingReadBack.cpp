@@ -1,0 +1,61 @@
+#include <algorithm>
+
+#include "Media/Audio.h"
+#include "Racing/Racing.h"
+#include "Racing/Ranking.h"
+
+namespace vantor {
+namespace {
+
+constexpr auto kTune = "HEROIC ADVENTURE - LOOP AALIBRARY_16bit 44hz MONO.mp3";
+constexpr double kTuneSeconds = 6.08;
+
+}  // namespace
+
+void Racing::beginReadBack() {
+    if (std::exchange(syncing, true)) return;
+    if (!syncingData) syncingData = addChild(SyncingData::create());
+    syncingData->startSyncing();
+    playSyncingData();
+    schedule<&Racing::playSyncingData>(kTuneSeconds);
+}
+
+void Racing::endReadBack() {
+    if (!std::exchange(syncing, false)) return;
+    syncingData->endSyncing();
+    stopSoundSyncingData();
+
+    // A read-back that was not heard must not wipe out the times that the race has.
+    const ResultDecoder& results = syncingData->results();
+    const auto wasHeard = [&](const auto& timer) { return results.hasFreshResultOf(timer->player->droneId); };
+    if (std::ranges::none_of(timers, wasHeard)) return;
+
+    updateUIBySyncingData(results);
+    saveRecord();
+    championAnnounced = false;
+    finishGameOfPlayerAnimation(**std::ranges::min_element(timers, {}, &PlayerTimer::rank));
+}
+
+void Racing::updateUIBySyncingData(const ResultDecoder& results) {
+    // The station has the last word: a drone that it leaves out has not flown.
+    for (const auto& timer : timers) {
+        timer->initVariable();
+        if (const PlayerResult* result = results.latestResultOf(timer->player->droneId)) timer->applyResult(*result);
+    }
+    for (int lap = 1; lap < Station::kLaps; ++lap) Ranking::reArrangeLapPosOfPlayer(timers, lap);
+    Ranking::reArrangeOverallPosOfPlayer(timers);
+    updateAllUI();
+}
+
+void Racing::playSyncingData() {
+    Config::changeBackgroundSoundSmall();
+    syncSoundId = Config::playShortEffect(kTune);
+}
+
+void Racing::stopSoundSyncingData() {
+    unschedule<&Racing::playSyncingData>();
+    Config::recoverBackgroundSound();
+    Audio::instance().stopEffect(syncSoundId);
+}
+
+}  // namespace vantor
