@@ -8,6 +8,7 @@
 #include "Common/Scenery.h"
 #include "Core/Log.h"
 #include "FirstVisitPopup/FirstVisitPopup.h"
+#include "Racing/Racing.h"
 #include "Scene/Director.h"
 #include "Util/Util.h"
 #include "VTRecorder/Station.h"
@@ -18,11 +19,6 @@ namespace {
 
 /// Over the rows, even those of drones that report in later.
 constexpr int kModalZOrder = 1;
-
-Ref<Scene> createRaceScene(int /*startCode*/) {
-    // To be wired: the race.
-    return Scene::create(Layer::create());
-}
 
 Ref<Scene> createBattleScene(int /*startCode*/) {
     // To be wired: the battle.
@@ -105,7 +101,7 @@ void CheckIn::startGame(int startCode) {
     // The station does not wait for a player who is still being picked: whatever lies over this page goes with it.
     Director& director = Director::instance();
     director.popToRootScene();
-    director.replaceScene(mode == Station::kRaceMode ? createRaceScene(startCode) : createBattleScene(startCode));
+    director.replaceScene(mode == Station::kRaceMode ? Racing::createScene(startCode) : createBattleScene(startCode));
 }
 
 void CheckIn::back() {

@@ -40,7 +40,8 @@ void GameFinish::initUI() {
 
     totalTimeLabel = addChildAt(makeCardTime(250), middleAt(1871) + S({120, 0}));
     const Rect time = totalTimeLabel->boundingBox();
-    totalWord = addChildAt(makeCardCaption("TOTAL", 80), {time.left() - S(60), time.center().y + S(40)}, Anchor::kRight);
+    totalWord =
+        addChildAt(makeCardCaption("TOTAL", 80), {time.left() - S(60), time.center().y + S(40)}, Anchor::kRight);
     const Rect word = totalWord->boundingBox();
     timeWord = addChildAt(makeCardCaption("TIME", 100), {word.center().x - S(10), word.bottom() - S(20)});
 

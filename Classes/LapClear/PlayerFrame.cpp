@@ -33,8 +33,8 @@ void PlayerFrame::initUI(bool isOvertake) {
 
     nameFrame2 = addChildAt(makeSprite("lap_clear/lap_clear_name_frame_2.png"),
                             {frame.right() - S(150), frame.bottom()}, Anchor::kBottomLeft);
-    timeBadge = makeSprite(isOvertake ? "lap_clear/lap_clear_time_overtake.png"
-                                      : "lap_clear/lap_clear_time_fall_behind.png");
+    timeBadge =
+        makeSprite(isOvertake ? "lap_clear/lap_clear_time_overtake.png" : "lap_clear/lap_clear_time_fall_behind.png");
     timeLayer->addChildAt(timeBadge, {nameFrame2->boundingBox().right() - S(515), S(550)}, Anchor::kLeft);
 
     const Vec2 photoCenter{frame.left() - S(300), S(580)};

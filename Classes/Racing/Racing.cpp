@@ -101,7 +101,8 @@ void Racing::tick() {
 }
 
 bool Racing::isAllPLayerFinishGame() const {
-    return std::ranges::all_of(timers, [](const auto& timer) { return timer->hasFinishedAllLaps() || timer->disqualified; });
+    return std::ranges::all_of(timers,
+                               [](const auto& timer) { return timer->hasFinishedAllLaps() || timer->disqualified; });
 }
 
 int Racing::getAllAvailablePlayer() const {

@@ -98,7 +98,8 @@ void Racing::onKeyReleased(KeyCode key) {
 void Racing::quitGame() {
     Config::playButtonSound();
     if (!running) return goHome();
-    const auto question = AlertBox::createWithCancelButton("The racing record will be disappear,\nare you sure to quit?");
+    const auto question =
+        AlertBox::createWithCancelButton("The racing record will be disappear,\nare you sure to quit?");
     addChild(quitAlert.hold(question, this), 1);
 }
 

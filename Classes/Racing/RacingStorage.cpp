@@ -42,9 +42,10 @@ void saveAchievementsOf(int player, const std::string& date) {
     database.insertAchievementGrades({Config::achievement10RaceChampion10, Config::achievement11RaceChampion25,
                                       Config::achievement12RaceChampion50, Config::achievement13RaceChampion100},
                                      player, database.selectAchievementRaceChampion(player), date);
-    database.insertAchievementGrades({Config::achievement14RaceFinishAllLap10, Config::achievement15RaceFinishAllLap25,
-                                      Config::achievement16RaceFinishAllLap50, Config::achievement17RaceFinishAllLap100},
-                                     player, database.selectAchievementRaceFinishAllLap(player), date);
+    database.insertAchievementGrades(
+        {Config::achievement14RaceFinishAllLap10, Config::achievement15RaceFinishAllLap25,
+         Config::achievement16RaceFinishAllLap50, Config::achievement17RaceFinishAllLap100},
+        player, database.selectAchievementRaceFinishAllLap(player), date);
 }
 
 }  // namespace

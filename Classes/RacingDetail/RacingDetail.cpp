@@ -74,8 +74,8 @@ void RacingDetail::addTimeLabels(RacingDetailAttribute& row, bool isPodium) {
     Vec2 pen = row.rankImage->boundingBox().origin + S({1021, 30});
     for (Ref<Label>& label : row.timeLabels) {
         const bool isTotal = &label == &row.timeLabels.back();
-        label = Label::createWithTTF("--:--:--", isPodium || isTotal ? Config::font4WithItalic : Config::font2WithItalic,
-                                     S(60));
+        label = Label::createWithTTF("--:--:--",
+                                     isPodium || isTotal ? Config::font4WithItalic : Config::font2WithItalic, S(60));
         label->setContentSize({S(256), S(106)});
         label->setAlignment(Label::Alignment::Center);
         pen.x = addChildAt(label, pen, Anchor::kBottomLeft)->boundingBox().right() + S(55);

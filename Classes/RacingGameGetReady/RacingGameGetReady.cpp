@@ -42,7 +42,8 @@ void RacingGameGetReady::showDigit(int digit, double start) {
     sprite->setTurn(-90);
 
     auto swell = sequence(scaleTo(frames(10), 1.5f), delay(frames(2)), scaleTo(0.15, 0.8f), scaleTo(0.15, 1));
-    sprite->run(sequence(delay(start), together(fadeIn(kFade), std::move(swell), turnTo(frames(20), 0)), fadeOut(kFade)));
+    sprite->run(
+        sequence(delay(start), together(fadeIn(kFade), std::move(swell), turnTo(frames(20), 0)), fadeOut(kFade)));
 }
 
 Ref<Sprite> RacingGameGetReady::showLetter(char letter, double start, Vec2 from, Vec2 overshoot, Vec2 rest) {
