@@ -66,6 +66,11 @@ void Info::initBG() {
 void Info::initInfo() {
     backButton = TopRow(*this).addBackButton();
     addPageTitle(*this, "Info");
+
+    const Size panelSize{S(1200), S(200)};
+    webPanelArea = {{screenRight() - panelSize.width - S(80), S(200)}, panelSize};
+    // The description lies across the blue drone, and could not be read without a ground of its own.
+    addChildAt(makeSprite("info/about_card.png"), webPanelArea.origin - S({56, 56}), Anchor::kBottomLeft);
     addDescription();
     addLinks();
     addFooter();
@@ -79,8 +84,7 @@ void Info::addDescription() {
 }
 
 void Info::addLinks() {
-    const Size panelSize{S(1200), S(200)};
-    webPanelArea = {{screenRight() - panelSize.width - S(80), S(200)}, panelSize};
+    const Size panelSize = webPanelArea.size;
     const auto panel = addChildAt(DrawNode::create(), webPanelArea.origin);
     panel->drawSolidRect({{}, panelSize}, kPanelColor);
     panel->addChildAt(makeSprite("info/arrow_about.png"), {panelSize.width - S(50), panelSize.height / 2},

@@ -14,7 +14,7 @@ constexpr float kTurningShare = 0.25f;
 
 constexpr float kDotPitchInWidths = 1.8f;
 constexpr float kOtherDotScale = 0.7f;
-constexpr Opacity kOtherDotOpacity = 100;
+constexpr Opacity kOtherDotOpacity = 120;
 
 }  // namespace
 
