@@ -5,6 +5,7 @@
 #include "AlertBox/AlertBox.h"
 #include "BackgroundCursor/BackgroundCursor.h"
 #include "BackgroundSlash/BackgroundSlash.h"
+#include "Battle/Battle.h"
 #include "Common/Scenery.h"
 #include "Core/Log.h"
 #include "FirstVisitPopup/FirstVisitPopup.h"
@@ -19,11 +20,6 @@ namespace {
 
 /// Over the rows, even those of drones that report in later.
 constexpr int kModalZOrder = 1;
-
-Ref<Scene> createBattleScene(int /*startCode*/) {
-    // To be wired: the battle.
-    return Scene::create(Layer::create());
-}
 
 }  // namespace
 
@@ -101,7 +97,7 @@ void CheckIn::startGame(int startCode) {
     // The station does not wait for a player who is still being picked: whatever lies over this page goes with it.
     Director& director = Director::instance();
     director.popToRootScene();
-    director.replaceScene(mode == Station::kRaceMode ? Racing::createScene(startCode) : createBattleScene(startCode));
+    director.replaceScene(mode == Station::kRaceMode ? Racing::createScene(startCode) : Battle::createScene(startCode));
 }
 
 void CheckIn::back() {

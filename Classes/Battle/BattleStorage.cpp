@@ -1,0 +1,64 @@
+#include <algorithm>
+
+#include "Battle/Battle.h"
+#include "Core/Log.h"
+#include "Core/Settings.h"
+#include "Database/Database.h"
+
+namespace vantor {
+
+void Battle::saveRecord(bool win) {
+    record = make<BattleRecordModel>();
+    record->game_round = Config::nextGameNumber();
+    record->play_date_time = Config::getCurrentDate();
+    record->game_used_time = kTimeLimit - clock;
+    record->remain_live_point = lifePoints;
+    std::ranges::transform(hitTimes, record->time_live_point.rbegin(), [](int left) { return kTimeLimit - left; });
+    record->num_players = static_cast<int>(Config::contestants.size());
+    record->game_win = win ? 1 : 0;
+    Settings::instance().setInt(Config::kGameCounterKey, record->game_round);
+
+    Database& database = Database::getIntance();
+    const bool isStored = database.transaction([&] {
+        database.insertBattleRecord(*record);
+        BattleRecordPlayerModel relation;
+        relation.battle_id = database.selectLastInsertRowId();
+        for (const auto& contestant : Config::contestants) {
+            relation.player_id = contestant->getId();
+            database.insertBattleRecordPlayer(relation);
+        }
+        saveAchievement();
+    });
+    // The record page shows the battle all the same.
+    if (!isStored) logLine("Battle {} could not be stored", record->game_round);
+}
+
+void Battle::saveAchievement() {
+    Database& database = Database::getIntance();
+    const std::string date = Config::getCurrentDateType2();
+
+    for (const auto& contestant : Config::contestants) {
+        const int player = contestant->getId();
+        const auto save = [&](const AchievementModel& achievement, int quantity) {
+            database.insertAchievement({achievement.id, player, quantity, date});
+        };
+        const auto saveCapped = [&](std::initializer_list<Ref<AchievementModel>> grades, int quantity) {
+            for (const auto& grade : grades) save(*grade, std::min(quantity, grade->target));
+        };
+
+        saveCapped({Config::achievement18BattleMin60, Config::achievement19BattleMin180,
+                    Config::achievement20BattleMin300, Config::achievement21BattleMin600},
+                   database.selectAchievementBattleNumMin(player));
+        for (const auto& [achievement, minutes] : {std::pair(Config::achievement22BattleFinishWithinMins6, 6),
+                                                   std::pair(Config::achievement23BattleFinishWithinMins5, 5),
+                                                   std::pair(Config::achievement24BattleFinishWithinMins4, 4),
+                                                   std::pair(Config::achievement25BattleFinishWithinMins3, 3)}) {
+            save(*achievement, database.selectAchievementBattleFinishWithinNumMin(player, minutes));
+        }
+        saveCapped({Config::achievement26BattleGameWin10, Config::achievement27BattleGameWin25,
+                    Config::achievement28BattleGameWin50, Config::achievement29BattleGameWin100},
+                   database.selectAchievementBattleGameWin(player));
+    }
+}
+
+}  // namespace vantor

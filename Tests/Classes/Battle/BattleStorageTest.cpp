@@ -1,0 +1,125 @@
+#include "Classes/Battle/BattleFixture.h"
+#include "Core/Settings.h"
+
+namespace testing_support {
+namespace {
+
+using testing::ElementsAre;
+
+class BattleStorage : public BattleFixture {
+protected:
+    /// Of the newest battle, first hit first.
+    std::string storedHitTimes() {
+        std::string columns = "time_live_point_11";
+        for (int left = 10; left >= 0; --left) columns += fmt::format(", time_live_point_{}", left);
+        return newest(columns);
+    }
+
+    std::string newest(const std::string& columns) {
+        return database().run(fmt::format("SELECT {} FROM battle_record ORDER BY id DESC", columns)).at(0);
+    }
+
+    /// The quantities of achievements 18 to 29: minutes, finishes within 6 to 3 minutes, wins.
+    std::string progressOf(int player) {
+        constexpr auto kQuery = R"(SELECT group_concat(current_quantity, ' ') FROM
+            (SELECT * FROM achievement_player_relation WHERE player_id = {} ORDER BY achievement_id))";
+        return database().run(fmt::format(kQuery, player)).at(0);
+    }
+
+    Names contestants() { return database().run("SELECT * FROM battle_record_player_relation ORDER BY rowid"); }
+};
+
+TEST_F(BattleStorage, EachEndStoresItsOwnTimeOnceWithTheSecondOfEveryHit) {
+    struct Case {
+        const char* script;
+        double usedTime;
+        const char* pointsLeftAndWin;
+        const char* hitTimes;
+    };
+    int round = 0;
+    for (const Case& c : {
+             Case{"wait 4.63\n107\nwait 10\n104\nwait 143.57\n88", 158.2, "0|1",
+                  "5|15|15|15|159|159|159|159|159|159|159|159"},
+             Case{"107\nwait 0.5\n106\nwait 159.5\n81", 160, "10|0", "0|1|0|0|0|0|0|0|0|0|0|0"},
+             Case{"wait 20\n82", 360, "12|0", "0|0|0|0|0|0|0|0|0|0|0|0"},
+             Case{"89\nwait 1.5\n81", 360, "12|0", "0|0|0|0|0|0|0|0|0|0|0|0"},
+             Case{"89\nwait 0.5\n107\nwait 1\n106\nwait 0.6", 360, "10|0", "360|361|0|0|0|0|0|0|0|0|0|0"},
+             Case{"wait 1.5\n97\n89\nwait 1.9\n88", 361.9, "0|1", "2|2|2|2|2|2|2|2|2|2|2|361"},
+         }) {
+        SCOPED_TRACE(c.script);
+        fightFor(0);
+        play(c.script);
+        send({hit(1), kDestroyed, kForcedEnd, kEnd});
+
+        EXPECT_EQ(database().number("SELECT count(*) FROM battle_record"), ++round);
+        EXPECT_EQ(newest("game_round, num_players"), fmt::format("{}|2", round));
+        // The clock's single precision drifts by up to a tenth of a second.
+        EXPECT_NEAR(std::stod(newest("game_used_time")), c.usedTime, 0.11);
+        EXPECT_EQ(newest("remain_live_point, game_win"), c.pointsLeftAndWin);
+        EXPECT_EQ(storedHitTimes(), c.hitTimes);
+    }
+    EXPECT_EQ(Settings::instance().getInt("racing_time", 0), round);
+}
+
+TEST_F(BattleStorage, ALostBattleCountsAsFinishedWithinItsTimeAndGuestsMakeProgressToo) {
+    fightFor(200);
+    send({kForcedEnd});
+    EXPECT_EQ(progressOf(kPilot), "3 3 3 3 1 1 1 0 0 0 0 0");
+
+    fightFor(100);
+    send({kDestroyed});
+    EXPECT_EQ(progressOf(kPilot), "5 5 5 5 2 2 2 1 1 1 1 1");
+    EXPECT_EQ(progressOf(kGuest), progressOf(kPilot));
+    EXPECT_THAT(contestants(), ElementsAre("1|7", "1|-997", "2|7", "2|-997"));
+}
+
+TEST_F(BattleStorage, MinutesAndWinsStopAtTheirTargetsButFinishesDoNot) {
+    database().run(R"(
+        WITH RECURSIVE battles(id) AS (SELECT 1 UNION SELECT id + 1 FROM battles WHERE id < 69)
+        INSERT INTO battle_record (id, game_used_time, game_win) SELECT id, 270, 1 FROM battles;
+        INSERT INTO battle_record_player_relation SELECT id, 7 FROM battle_record)");
+    fightFor(1);
+    send({kDestroyed});
+    EXPECT_EQ(progressOf(kPilot), "60 180 300 310 70 70 1 1 10 25 50 70");
+    EXPECT_EQ(progressOf(kGuest), "0 0 0 0 1 1 1 1 1 1 1 1");
+}
+
+TEST_F(BattleStorage, ABattleIsStoredWholeOrNotAtAllAndItsPageShowsEitherWay) {
+    fightFor(1);
+    send({kDestroyed});
+    const std::string progress = progressOf(kPilot);
+
+    for (const auto& [table, condition] :
+         {std::pair("battle_record", "1"), std::pair("battle_record_player_relation", "NEW.player_id < 0"),
+          std::pair("achievement_player_relation", "NEW.player_id < 0 AND NEW.achievement_id = 29")}) {
+        SCOPED_TRACE(table);
+        database().refuseInserts(table, condition);
+        fightFor(65.5);
+        send({kDestroyed});
+        wait(6);
+        database().acceptInserts(table);
+
+        EXPECT_THAT(texts(), ElementsAre("1:05"));
+        EXPECT_THAT(database().run("SELECT id FROM battle_record"), ElementsAre("1"));
+        EXPECT_THAT(contestants(), ElementsAre("1|7", "1|-997"));
+        EXPECT_EQ(progressOf(kPilot), progress);
+    }
+    EXPECT_EQ(log.count("could not be stored"), 3);
+}
+
+TEST_F(BattleStorage, TheExampleScriptWinsABattleOnAnyScreenWithOrWithoutTheOverlays) {
+    for (const PixelSize screen : {kWideScreen, kNarrowScreen}) {
+        options.runtime.windowSize = screen;
+        play(readFile(VANTOR_SOURCE_DIR "/Examples/battle.script"));
+        EXPECT_EQ(pageName(), "BattleRecord");
+        EXPECT_EQ(newest("remain_live_point, game_win, num_players"), "0|1|4");
+        EXPECT_EQ(storedHitTimes(), "3|6|9|12|21|24|27|33|36|39|42|46");
+
+        quit();
+        data.write("settings.json", R"({"isDontShowAgainWaitingStatus": true, "isDontShowAgainCheckIn": true})");
+    }
+    EXPECT_EQ(contestants().size(), 8);
+}
+
+}  // namespace
+}  // namespace testing_support
