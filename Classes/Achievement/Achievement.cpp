@@ -29,7 +29,7 @@ void Achievement::initUI() {
     addCommonBackdrop(*this);
     TopRow topRow(*this);
     topRow.addBackButton()->onClick(leave);
-    onClickWithSound(*topRow.addButton("battle_detail/btn_top_share.png"), [this] { sharing.start(); });
+    onClickWithSound(*topRow.addShareButton(), [this] { sharing.start(); });
 
     initMedal();
     initCaption();

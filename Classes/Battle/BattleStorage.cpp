@@ -6,6 +6,26 @@
 #include "Database/Database.h"
 
 namespace vantor {
+namespace {
+
+void saveAchievementsOf(int player, const std::string& date) {
+    Database& database = Database::getIntance();
+    database.insertAchievementGrades({Config::achievement18BattleMin60, Config::achievement19BattleMin180,
+                                      Config::achievement20BattleMin300, Config::achievement21BattleMin600},
+                                     player, database.selectAchievementBattleNumMin(player), date);
+    for (const auto& [achievement, minutes] : {std::pair(Config::achievement22BattleFinishWithinMins6, 6),
+                                               std::pair(Config::achievement23BattleFinishWithinMins5, 5),
+                                               std::pair(Config::achievement24BattleFinishWithinMins4, 4),
+                                               std::pair(Config::achievement25BattleFinishWithinMins3, 3)}) {
+        const int battles = database.selectAchievementBattleFinishWithinNumMin(player, minutes);
+        database.insertAchievement({achievement->id, player, battles, date});
+    }
+    database.insertAchievementGrades({Config::achievement26BattleGameWin10, Config::achievement27BattleGameWin25,
+                                      Config::achievement28BattleGameWin50, Config::achievement29BattleGameWin100},
+                                     player, database.selectAchievementBattleGameWin(player), date);
+}
+
+}  // namespace
 
 void Battle::saveRecord(bool win) {
     record = make<BattleRecordModel>();
@@ -34,31 +54,8 @@ void Battle::saveRecord(bool win) {
 }
 
 void Battle::saveAchievement() {
-    Database& database = Database::getIntance();
     const std::string date = Config::getCurrentDateType2();
-
-    for (const auto& contestant : Config::contestants) {
-        const int player = contestant->getId();
-        const auto save = [&](const AchievementModel& achievement, int quantity) {
-            database.insertAchievement({achievement.id, player, quantity, date});
-        };
-        const auto saveCapped = [&](std::initializer_list<Ref<AchievementModel>> grades, int quantity) {
-            for (const auto& grade : grades) save(*grade, std::min(quantity, grade->target));
-        };
-
-        saveCapped({Config::achievement18BattleMin60, Config::achievement19BattleMin180,
-                    Config::achievement20BattleMin300, Config::achievement21BattleMin600},
-                   database.selectAchievementBattleNumMin(player));
-        for (const auto& [achievement, minutes] : {std::pair(Config::achievement22BattleFinishWithinMins6, 6),
-                                                   std::pair(Config::achievement23BattleFinishWithinMins5, 5),
-                                                   std::pair(Config::achievement24BattleFinishWithinMins4, 4),
-                                                   std::pair(Config::achievement25BattleFinishWithinMins3, 3)}) {
-            save(*achievement, database.selectAchievementBattleFinishWithinNumMin(player, minutes));
-        }
-        saveCapped({Config::achievement26BattleGameWin10, Config::achievement27BattleGameWin25,
-                    Config::achievement28BattleGameWin50, Config::achievement29BattleGameWin100},
-                   database.selectAchievementBattleGameWin(player));
-    }
+    for (const auto& contestant : Config::contestants) saveAchievementsOf(contestant->getId(), date);
 }
 
 }  // namespace vantor

@@ -38,11 +38,8 @@ void BattleRecord::initUI() {
 
     TopRow row(*this);
     leaveButton = fromList ? row.addBackButton() : row.addButton("battle_detail/btn_top_home2.png");
-    shareButton = row.addButton("battle_detail/btn_top_share.png");
-    if (fromList) {
-        const Rect frame = row.addPicture("battle_detail/top_time_frame.png")->boundingBox();
-        dateLabel = addChildAt(Label::createWithTTF("", Config::font4WithItalic, S(70)), frame.center());
-    }
+    shareButton = row.addShareButton();
+    if (fromList) dateLabel = row.addDateLabel();
 }
 
 void BattleRecord::initData() {

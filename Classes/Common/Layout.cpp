@@ -42,10 +42,11 @@ Ref<Button> TopRow::addButton(std::string_view picture) {
     return button;
 }
 
-Ref<Sprite> TopRow::addPicture(std::string_view picture) {
-    auto sprite = makeSprite(picture);
-    hang(sprite);
-    return sprite;
+Ref<Label> TopRow::addDateLabel() {
+    const auto frame = makeSprite("battle_detail/top_time_frame.png");
+    hang(frame);
+    const auto label = Label::createWithTTF("", Config::font4WithItalic, S(70));
+    return page.addChildAt(label, frame->boundingBox().center(), zOrder);
 }
 
 void TopRow::hang(const Ref<Node>& node) {

@@ -50,7 +50,9 @@ public:
 
     Ref<Button> addButton(std::string_view picture);
     Ref<Button> addBackButton() { return addButton("profile/btn_top_back.png"); }
-    Ref<Sprite> addPicture(std::string_view picture);
+    Ref<Button> addShareButton() { return addButton("battle_detail/btn_top_share.png"); }
+    /// Adds the frame for the date of a game, and answers its empty label.
+    Ref<Label> addDateLabel();
 
 private:
     void hang(const Ref<Node>& node);

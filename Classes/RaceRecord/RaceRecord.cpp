@@ -25,9 +25,8 @@ void RaceRecord::initUI() {
 
     TopRow topRow(*this);
     backButton = topRow.addBackButton();
-    shareButton = topRow.addButton("battle_detail/btn_top_share.png");
-    const Rect timeFrame = topRow.addPicture("battle_detail/top_time_frame.png")->boundingBox();
-    dateLabel = addChildAt(Label::createWithTTF("", Config::font4WithItalic, S(70)), timeFrame.center());
+    shareButton = topRow.addShareButton();
+    dateLabel = topRow.addDateLabel();
 }
 
 void RaceRecord::initData(const RecordModel& record) {
