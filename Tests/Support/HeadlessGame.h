@@ -92,6 +92,8 @@ public:
 
     /// The files of the effects that are sounding, in the order they began.
     Names soundingEffects();
+    /// How often the button sound has been played.
+    long buttonSounds() const { return log.count("play sound MULTIMEDIA - EVENT NOTIFICATION 08"); }
     std::string music();
     float musicVolume();
     /// Every line so far: `message TITLE: TEXT`, `open URL` and those of dumps.
