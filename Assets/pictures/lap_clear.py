@@ -11,6 +11,8 @@ from paint.shapes import clipped_box, disc, slanted, stripe
 PLACES = ("1st", "2nd", "3rd", "4th", "5th", "6th", "7th", "8th")
 # Title, colour, and the name and angle of the arrow.
 CHANGES = {"overtake": ("OVERTAKE", GREEN, "up", 90), "fall_behind": ("FALL BEHIND", RED, "down", 270)}
+# The bottom of the name frame stays clear, since the total time reaches up into it.
+NAME_FOOT = 18
 
 
 def backdrop():
@@ -37,8 +39,8 @@ def title_band(word, colour):
 def rank_badge(place):
     canvas = Canvas(440, 380)
     colour, halo = PODIUM.get(place, ICE), PODIUM.get(place, CYAN)
-    headline(canvas, place[0], 164, 186, 390, colour, halo=halo)
-    headline(canvas, place[1:].upper(), 358, 272, 96, colour, halo=halo)
+    headline(canvas, place[0], 164, 192, 350, colour, halo=halo)
+    headline(canvas, place[1:].upper(), 350, 268, 96, colour, halo=halo)
     return canvas
 
 
@@ -63,15 +65,16 @@ def photo_mask():
 
 def name_frame():
     canvas = Canvas(720, 200)
-    panel(canvas, slanted(0, 0, 720, 200), glow=0, edge=3)
-    canvas.fill(stripe(0, 0, 12, 200), CYAN)
+    panel(canvas, slanted(9, NAME_FOOT, 711, 200 - NAME_FOOT), glow=0, edge=3)
+    canvas.fill(stripe(9, NAME_FOOT, 12, 200 - NAME_FOOT), CYAN)
     return canvas
 
 
 def name_ornament():
     canvas = Canvas(190, 200)
     for x, thickness, opacity in ((0, 34, 0.9), (46, 20, 0.6), (78, 10, 0.35)):
-        canvas.fill(stripe(x, 0, thickness, 200), upward(0, 200, alpha(BLUE, opacity), alpha(CYAN, opacity)))
+        shade = upward(0, 200, alpha(BLUE, opacity), alpha(CYAN, opacity))
+        canvas.fill(stripe(x + 9, NAME_FOOT, thickness, 200 - NAME_FOOT), shade)
     return canvas
 
 

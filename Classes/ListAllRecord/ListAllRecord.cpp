@@ -4,6 +4,7 @@
 
 #include "Common/Scenery.h"
 #include "Database/Database.h"
+#include "RaceRecord/RaceRecord.h"
 #include "Scene/Director.h"
 
 namespace vantor {
@@ -99,8 +100,9 @@ Ref<Node> ListAllRecord::rowAt(const TableView& table, std::size_t index, Ref<No
     return row;
 }
 
-void ListAllRecord::rowTouched(const TableView& /*table*/, std::size_t /*index*/) {
-    // To be wired: push the race's or the battle's record page.
+void ListAllRecord::rowTouched(const TableView& table, std::size_t index) {
+    if (raceTable == &table) Director::instance().pushScene(RaceRecord::createScene(raceRecords[index]));
+    // To be wired: push the battle's record page.
 }
 
 }  // namespace vantor
