@@ -23,12 +23,23 @@ TOP_BUTTONS = {"btn_top_back": ("back", "BACK"),
                "btn_top_edit_profile": ("pencil", "EDIT", 190)}
 
 
+def with_photo_mount(cap):
+    """The photo stands higher than the row, so it is held between two rails that are as high as itself."""
+    canvas = Canvas(200, 141)
+    canvas.paste(cap)
+    canvas.glow(box(43, 17, 130, 110), alpha(INK, 0.8), 4)
+    canvas.fill(box(44, 18, 127.5, 123), upward(18, 141, CYAN, ICE))
+    canvas.fill(box(48.5, 22.5, 118.5, 119), INK)
+    return canvas
+
+
 def list_row(number, body):
     """The pieces of a row of the player list: its name on the left runs into a darker end on the right."""
     canvas = Canvas(600, ROW_HEIGHT)
     panel(canvas, slanted(200, 0, 400, ROW_HEIGHT), STEEL, darker(NAVY, 0.35), glow=0)
     panel(canvas, polygon((0, 0), (301, 0), (359, ROW_HEIGHT), (30, ROW_HEIGHT), (0, 61)), body=body, glow=0)
-    return {f"profile_list_l_{number}l": canvas.columns(0, 200), f"profile_list_l_{number}m": canvas.columns(220, TILE),
+    return {f"profile_list_l_{number}l": with_photo_mount(canvas.columns(0, 200)),
+            f"profile_list_l_{number}m": canvas.columns(220, TILE),
             f"profile_list_l_{number}r": canvas.columns(284, 80), "profile_list_m": canvas.columns(420, TILE),
             "profile_list_r": canvas.columns(524, 76)}
 
@@ -52,8 +63,15 @@ def empty_photo():
 
 
 def photo_button():
-    canvas = Canvas(110, 120)
-    canvas.paste(round_button(110, "camera"), 55, 65)
+    canvas = Canvas(110, 144)
+    canvas.paste(round_button(110, "camera"), 55, 89)
+    return canvas
+
+
+def name_plate():
+    """It laps over the foot of the photo, so that the name lies in its middle."""
+    canvas = Canvas(760, 106)
+    canvas.paste(field(760, 100), 0, 6)
     return canvas
 
 
@@ -111,7 +129,7 @@ def build(out):
     pictures |= {"profile_list_r_more": more_button(),
                  "img_new_profile": empty_photo(),
                  "btn_new_profile_edit": photo_button(),
-                 "text_frame_new_profile_name": field(720, 90),
+                 "text_frame_new_profile_name": name_plate(),
                  "text_frame_new_profile_slogan": field(1100, 110),
                  "profile_btn_take_photo": source_button("camera", "Take a photo"),
                  "profile_btn_select_album": source_button("album", "Select from album"),

@@ -35,7 +35,7 @@ void setPicture(Sprite& sprite, std::string_view picture);
 /// Shows a player's photo, which is 480 points square, at `photoScale`; or else the default of that size, unscaled.
 void showPhoto(Sprite& sprite, std::string_view headImage, std::string_view sizeName, float photoScale);
 
-/// Shows the whole of a text that the user wrote, in smaller letters if it would be wider than `width`.
+/// Shows the whole of a text of any length, in smaller letters if it would be wider than `width`.
 void setTextToFit(Label& label, std::string_view text, float width);
 
 /// Adds a picture at the centre of the screen.

@@ -15,16 +15,17 @@ class RecordRow : public Node {
 public:
     RecordRow(std::string_view frame, float width) {
         const Vec2 middle{width / 2, S(105)};
-        addChildAt(makeSprite(frame), middle);
+        textWidth = addChildAt(makeSprite(frame), middle)->contentSize().width - S(180);
         label = addChildAt(Label::createWithTTF("", Config::font4WithItalic, S(80)), middle);
     }
 
     void show(std::string_view kind, const auto& game) const {
-        label->setText(fmt::format("{} {} - {}", kind, game.game_round, game.play_date_time));
+        setTextToFit(*label, fmt::format("{} {} - {}", kind, game.game_round, game.play_date_time), textWidth);
     }
 
 private:
     Ref<Label> label;
+    float textWidth;
 };
 
 }  // namespace

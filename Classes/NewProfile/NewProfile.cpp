@@ -19,7 +19,7 @@ std::string NewProfile::Field::text() const {
 }
 
 void NewProfile::Field::show(std::string_view text) const {
-    setTextToFit(*label, text, frame->contentSize().width - S(160));
+    setTextToFit(*label, text, frame->contentSize().width - S(220));
 }
 
 void NewProfile::Field::clear() const {

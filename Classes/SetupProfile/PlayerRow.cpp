@@ -34,13 +34,14 @@ PlayerRow::PlayerRow(float width) {
                             Anchor::kBottomLeft);
     photo = addChildAt(Sprite::create(), S({97, 70}), Anchor::kBottomLeft);
     nameLabel = addChildAt(Label::createWithSystemFont("", S(130)), S({420, 70}), Anchor::kBottomLeft);
+    nameWidth = stripEnd - S(140) - nameLabel->position().x;
 }
 
 void PlayerRow::show(const PlayerModel& player, std::size_t index) {
     strips[0]->setVisible(index % 2 == 0);
     strips[1]->setVisible(index % 2 == 1);
     showPhoto(*photo, player.head_image, Config::headImageProfileList, kPhotoScale);
-    nameLabel->setText(player.name);
+    setTextToFit(*nameLabel, player.name, nameWidth);
 }
 
 }  // namespace vantor

@@ -19,6 +19,7 @@ private:
     std::array<Ref<Node>, 2> strips;  ///< for even rows and for odd ones
     Ref<Sprite> photo;
     Ref<Label> nameLabel;
+    float nameWidth = 0;  ///< the room on the strip
 };
 
 }  // namespace vantor

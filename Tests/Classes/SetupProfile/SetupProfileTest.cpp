@@ -1,0 +1,139 @@
+#include <set>
+
+#include "Natives.h"
+#include "SetupProfile/PlayerRow.h"
+#include "Support/ProfileTest.h"
+
+namespace testing_support {
+namespace {
+
+using namespace testing;
+using namespace vantor;
+
+constexpr auto kSort = "profile/btn_top_az.png";
+constexpr auto kMore = "profile/profile_list_r_more.png";
+constexpr auto kAdd = "check_in/checkin_list_btn_add.png";
+
+void collectRows(const Node& node, std::set<const Node*>& rows) {
+    if (dynamic_cast<const PlayerRow*>(&node) != nullptr) rows.insert(&node);
+    for (const auto& child : node.children()) collectRows(*child, rows);
+}
+
+class PlayerList : public ProfileTest {
+protected:
+    /// The names in view, from the top.
+    Names rows() {
+        Names names = texts();
+        std::ranges::sort(names, std::greater(), [this](const auto& name) { return boxOf(name).top(); });
+        return names;
+    }
+};
+
+TEST_F(PlayerList, AToZIgnoresCaseAndPutsANameBeforeTheLongerOnesItBegins) {
+    struct Case {
+        Names stored, sorted;
+    };
+    for (const auto& [stored, sorted] : {
+             Case{{}, {}},
+             Case{{"carl", "Bob", "adam"}, {"adam", "Bob", "carl"}},
+             Case{{"Alb", "Al", "Alan"}, {"Al", "Alan", "Alb"}},
+             Case{{"小明", "Émile", "zoe", "Zo"}, {"Zo", "zoe", "Émile", "小明"}},
+         }) {
+        sql("DELETE FROM player");
+        storePlayers(stored);
+        openList();
+        EXPECT_EQ(rows(), stored);
+        tap(kSort);
+        EXPECT_EQ(rows(), sorted);
+        back();
+    }
+}
+
+TEST_F(PlayerList, FollowsWhatIsCreatedEditedAndDeletedAboveIt) {
+    storePlayers({"Cy", "Bo", "Al"});
+    openList();
+    tap(kSort);
+
+    tap("profile/btn_top_new_profile.png");
+    enter(kNameFrame, "Zed");
+    tap(kOk);
+    EXPECT_THAT(rows(), ElementsAre("Zed", "Al", "Bo", "Cy"));
+
+    tap(boxesOf(kMore)[1].center());
+    tap("profile/btn_top_edit_profile.png");
+    enter(kNameFrame, "Yan");
+    tap(kOk);
+    EXPECT_THAT(texts(), ElementsAre("Yan"));
+    tap(kBack);
+    EXPECT_THAT(rows(), ElementsAre("Zed", "Yan", "Bo", "Cy"));
+
+    tap("Bo");
+    tap("profile/btn_top_edit_profile.png");
+    tap("profile/btn_new_profile_remove.png");
+    tap(kOk);
+    EXPECT_THAT(rows(), ElementsAre("Cy", "Yan", "Zed"));
+    tap(kBack);
+    EXPECT_EQ(pageName(), "Home");
+}
+
+TEST_F(PlayerList, AThousandPlayersScrollThroughAFewRows) {
+    sql("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000) "
+        "INSERT INTO player (name, create_at, head_image, slogan) SELECT 'Pilot ' || i, '', '', '' FROM n");
+    openList();
+
+    std::set<const Node*> built;
+    for (int flick = 0; flick < 100 && !shows("Pilot 1000"); ++flick) {
+        drag({600, 100}, {600, 800}, 0.1);
+        wait(1);
+        collectRows(page<Node>(), built);
+    }
+    wait(2);
+    EXPECT_LE(built.size(), 7U);
+
+    // A row that has shown many players leads to the one it shows now.
+    const Rect last = boxOf("Pilot 1000");
+    tap(Vec2{boxOf(kMore).center().x, last.center().y});
+    EXPECT_THAT(texts(), ElementsAre("Pilot 1000"));
+    back();
+
+    tap("profile/btn_top_new_profile.png");
+    enter(kNameFrame, "Newest");
+    tap(kOk);
+    wait(0.1);
+    EXPECT_EQ(rows().front(), "Newest");
+}
+
+TEST_F(PlayerList, APickedPlayerTakesTheRowItWasOpenedForButNeverTwo) {
+    storePlayers({"Ada", "Bo"});
+    reachCheckIn(Station::kRaceMode, {3, 5});
+
+    tap(boxesOf(kAdd)[1].center());
+    EXPECT_FALSE(shows(kMore));
+    send({7});
+    tap("Bo");
+    EXPECT_THAT(texts(), ElementsAre("3", "Add/Select profile", "5", "Bo", "7", "Add/Select profile"));
+
+    tap(kAdd);
+    tap("Bo");
+    EXPECT_EQ(pageName(), "CheckIn");
+    EXPECT_TRUE(shows("The player is already exist."));
+    EXPECT_THAT(texts(), Contains("Bo").Times(1));
+}
+
+TEST_F(PlayerList, AGameThatStartsWhileAProfileIsBeingMadeLeavesNothingListening) {
+    reachCheckIn(Station::kRaceMode, {1});
+    tap(kAdd);
+    tap("profile/btn_top_new_profile.png");
+    pickPhoto("a.png");
+    tap(kSave);
+
+    send({Station::kStartIn1});
+    const std::string game = pageName();
+    deliver([] { ImagePickerDelegateAndroid_didFinishPickingImage("a.png"); });
+    wait(1);
+    EXPECT_THAT(game, Not(AnyOf("CheckIn", "SetupProfile", "NewProfile", "CropImage")));
+    EXPECT_EQ(pageName(), game);
+}
+
+}  // namespace
+}  // namespace testing_support
