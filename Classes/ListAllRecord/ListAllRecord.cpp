@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "BattleRecord/BattleRecord.h"
 #include "Common/Scenery.h"
 #include "Database/Database.h"
 #include "RaceRecord/RaceRecord.h"
@@ -102,8 +103,9 @@ Ref<Node> ListAllRecord::rowAt(const TableView& table, std::size_t index, Ref<No
 }
 
 void ListAllRecord::rowTouched(const TableView& table, std::size_t index) {
-    if (raceTable == &table) Director::instance().pushScene(RaceRecord::createScene(raceRecords[index]));
-    // To be wired: push the battle's record page.
+    Director::instance().pushScene(raceTable == &table
+                                       ? RaceRecord::createScene(raceRecords[index])
+                                       : BattleRecord::createScene(battleRecords[index], /*fromList=*/true));
 }
 
 }  // namespace vantor

@@ -78,11 +78,11 @@ TEST_F(PlayerList, FollowsWhatIsCreatedEditedAndDeletedAboveIt) {
 
 TEST_F(PlayerList, AThousandPlayersScrollThroughAFewRows) {
     sql("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000) "
-        "INSERT INTO player (name, create_at, head_image, slogan) SELECT 'Pilot ' || i, '', '', '' FROM n");
+        "INSERT INTO player (name, create_at, head_image, slogan) SELECT 'No. ' || i, '', '', '' FROM n");
     openList();
 
     std::set<const Node*> built;
-    for (int flick = 0; flick < 100 && !shows("Pilot 1000"); ++flick) {
+    for (int flick = 0; flick < 100 && !shows("No. 1000"); ++flick) {
         drag({600, 100}, {600, 800}, 0.1);
         wait(1);
         collectRows(page<Node>(), built);
@@ -91,9 +91,9 @@ TEST_F(PlayerList, AThousandPlayersScrollThroughAFewRows) {
     EXPECT_LE(built.size(), 7U);
 
     // A row that has shown many players leads to the one it shows now.
-    const Rect last = boxOf("Pilot 1000");
+    const Rect last = boxOf("No. 1000");
     tap(Vec2{boxOf(kMore).center().x, last.center().y});
-    EXPECT_THAT(texts(), ElementsAre("Pilot 1000"));
+    EXPECT_THAT(texts(), ElementsAre("No. 1000"));
     back();
 
     tap("profile/btn_top_new_profile.png");
@@ -128,11 +128,9 @@ TEST_F(PlayerList, AGameThatStartsWhileAProfileIsBeingMadeLeavesNothingListening
     tap(kSave);
 
     send({Station::kStartIn1});
-    const std::string game = pageName();
     deliver([] { ImagePickerDelegateAndroid_didFinishPickingImage("a.png"); });
     wait(1);
-    EXPECT_THAT(game, Not(AnyOf("CheckIn", "SetupProfile", "NewProfile", "CropImage")));
-    EXPECT_EQ(pageName(), game);
+    EXPECT_EQ(pageName(), "Racing");
 }
 
 }  // namespace

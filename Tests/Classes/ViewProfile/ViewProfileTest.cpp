@@ -2,9 +2,9 @@
 
 #include "Common/WebAddresses.h"
 #include "Config/Config.h"
-#include "Platform/SocialKit.h"
 #include "Render/ProgressTimer.h"
 #include "Support/ProfileTest.h"
+#include "Support/TestKit.h"
 
 namespace testing_support {
 namespace {
@@ -112,13 +112,7 @@ TEST_F(PlayerPage, AnAchievementEntersAndThenFillsItsRingAtHalfARingASecond) {
 }
 
 TEST_F(PlayerPage, AnAchievementIsSharedUnderItsOwnTitleAndLeavesNoListener) {
-    struct Kit : SocialKit {
-        void share(const ShareRequest& request) override { requests.push_back(request); }
-        bool isLoggedIn() const override { return false; }
-        void login() override {}
-        std::vector<ShareRequest> requests;
-    } kit;
-
+    TestKit kit;
     openWithProgress({{6, 1}});
     tap(kFirstIcon);
     tap("battle_detail/btn_top_share.png");
