@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
+
+#include <dlfcn.h>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
+#include <libavdevice/avdevice.h>
 #include <libavformat/avformat.h>
 #include <libswresample/swresample.h>
 #include <libswscale/swscale.h>
@@ -44,6 +48,14 @@ void appendSamples(SwrContext& resampler, const AVFrame& frame, std::vector<std:
     samples.resize(start + static_cast<std::size_t>(std::max(written, 0)) * Audio::kChannels);
 }
 
+/// The device library brings over a hundred others with it, which would slow every start down for a rare photo.
+const AVInputFormat* loadCameraFormat() {
+    void* library = dlopen("libavdevice.so." AV_STRINGIFY(LIBAVDEVICE_VERSION_MAJOR), RTLD_NOW);
+    void* registerAll = library ? dlsym(library, "avdevice_register_all") : nullptr;
+    if (registerAll) reinterpret_cast<decltype(&avdevice_register_all)>(registerAll)();
+    return av_find_input_format("video4linux2");
+}
+
 }  // namespace
 
 void MediaTrack::Release::operator()(AVFormatContext* file) const {
@@ -67,12 +79,28 @@ void MediaTrack::Release::operator()(SwsContext* converter) const {
 }
 
 std::unique_ptr<MediaTrack> MediaTrack::open(const std::string& path, Kind kind) {
+    return openAddress("file:" + path, nullptr, kind);
+}
+
+std::unique_ptr<MediaTrack> MediaTrack::openStill(const std::string& path, const char* format) {
+    const AVInputFormat* known = av_find_input_format(format);
+    return known ? openAddress("file:" + path, known, Kind::Pictures) : nullptr;
+}
+
+std::unique_ptr<MediaTrack> MediaTrack::openCamera(const std::string& device) {
+    static const AVInputFormat* const format = loadCameraFormat();
+    return format ? openAddress(device, format, Kind::Pictures) : nullptr;
+}
+
+std::unique_ptr<MediaTrack> MediaTrack::openAddress(const std::string& address, const AVInputFormat* format,
+                                                    Kind kind) {
     av_log_set_level(AV_LOG_QUIET);
     AVFormatContext* file = nullptr;
-    if (avformat_open_input(&file, ("file:" + path).c_str(), nullptr, nullptr) < 0) return nullptr;
+    if (avformat_open_input(&file, address.c_str(), format, nullptr) < 0) return nullptr;
 
     auto track = std::make_unique<MediaTrack>();
     track->file_.reset(file);
+    track->isPhoto_ = format != nullptr;
     return track->openDecoder(kind) ? std::move(track) : nullptr;
 }
 
@@ -84,6 +112,7 @@ bool MediaTrack::openDecoder(Kind kind) {
 
     stream_ = file_->streams[index];
     decoder_.reset(avcodec_alloc_context3(codec));
+    if (isPhoto_) decoder_->err_recognition = AV_EF_EXPLODE;
     packet_.reset(av_packet_alloc());
     current_.reset(av_frame_alloc());
     upcoming_.reset(av_frame_alloc());
@@ -125,7 +154,7 @@ std::vector<std::int16_t> MediaTrack::readSamples() {
 }
 
 PixelSize MediaTrack::pictureSize() const {
-    return {stream_->codecpar->width, stream_->codecpar->height};
+    return {decoder_->width, decoder_->height};
 }
 
 bool MediaTrack::advanceTo(double seconds) {
@@ -146,12 +175,26 @@ bool MediaTrack::advanceTo(double seconds) {
     return isNew;
 }
 
-void MediaTrack::paint(Image& image) {
+bool MediaTrack::advanceOnePicture() {
+    if (!hasUpcoming_ && !decodeFrame()) return false;
+    std::swap(current_, upcoming_);
+    hasUpcoming_ = false;
+    return true;
+}
+
+int MediaTrack::exifOrientation() const {
+    const AVDictionaryEntry* entry = av_dict_get(current_->metadata, "Orientation", nullptr, 0);
+    return entry ? std::atoi(entry->value) : 0;
+}
+
+bool MediaTrack::paint(Image& image) {
+    // The quick way leaves the last columns out unless the width is a multiple of eight.
+    const int method = isPhoto_ ? SWS_BICUBIC | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INT : SWS_BILINEAR;
     const auto [width, height] = image.size();
     converter_.reset(sws_getCachedContext(converter_.release(), current_->width, current_->height,
                                           static_cast<AVPixelFormat>(current_->format), width, height, AV_PIX_FMT_RGBA,
-                                          SWS_BILINEAR, nullptr, nullptr, nullptr));
-    if (!converter_) return;
+                                          method, nullptr, nullptr, nullptr));
+    if (!converter_) return false;
 
     const int* colorSpace = sws_getCoefficients(current_->colorspace);
     constexpr int kUnchanged = 1 << 16;
@@ -160,7 +203,8 @@ void MediaTrack::paint(Image& image) {
 
     const std::array<std::uint8_t*, 4> planes{reinterpret_cast<std::uint8_t*>(image.pixels().data())};
     const std::array<int, 4> strides{width * static_cast<int>(sizeof(Color))};
-    sws_scale(converter_.get(), current_->data, current_->linesize, 0, current_->height, planes.data(), strides.data());
+    return sws_scale(converter_.get(), current_->data, current_->linesize, 0, current_->height, planes.data(),
+                     strides.data()) > 0;
 }
 
 }  // namespace engine

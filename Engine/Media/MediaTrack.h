@@ -10,19 +10,23 @@
 struct AVCodecContext;
 struct AVFormatContext;
 struct AVFrame;
+struct AVInputFormat;
 struct AVPacket;
 struct AVStream;
 struct SwsContext;
 
 namespace engine {
 
-/// The pictures or the sound of a video file, decoded one frame after another.
+/// The pictures or the sound of a file or a camera, decoded one frame after another.
 class MediaTrack {
 public:
     enum class Kind { Pictures, Sound };
 
     /// Null when the file cannot be read, or has no such track.
     static std::unique_ptr<MediaTrack> open(const std::string& path, Kind kind);
+    /// A picture file in the format that FFmpeg knows by this name. A damaged one gives no picture.
+    static std::unique_ptr<MediaTrack> openStill(const std::string& path, const char* format);
+    static std::unique_ptr<MediaTrack> openCamera(const std::string& device);
 
     /// In seconds.
     double length() const;
@@ -30,11 +34,16 @@ public:
     /// All the rest of a sound track, in the form that `Audio::playSamples` takes.
     std::vector<std::int16_t> readSamples();
 
+    /// A still or a camera may know it only after its first picture.
     PixelSize pictureSize() const;
     /// Moves forward to the picture that shows at this time, and answers whether that is a new one.
     bool advanceTo(double seconds);
-    /// Paints the picture last moved to over an image of `pictureSize()`.
-    void paint(Image& image);
+    /// Answers whether there was another.
+    bool advanceOnePicture();
+    /// Of the picture last moved to: 1 to 8, or 0 if it has none.
+    int exifOrientation() const;
+    /// Stretches the picture last moved to over the image, not premultiplied, and answers whether it could.
+    bool paint(Image& image);
 
 private:
     struct Release {
@@ -47,6 +56,9 @@ private:
 
     template <class T>
     using Owned = std::unique_ptr<T, Release>;
+
+    /// Without a format it is guessed, and taken for a video's.
+    static std::unique_ptr<MediaTrack> openAddress(const std::string& address, const AVInputFormat* format, Kind kind);
 
     bool openDecoder(Kind kind);
     /// Fills `upcoming_`; answers false at the end of the track.
@@ -61,6 +73,8 @@ private:
     Owned<AVFrame> current_;
     Owned<AVFrame> upcoming_;
     bool hasUpcoming_ = false;
+    /// A photo is worth more care than a frame of a video.
+    bool isPhoto_ = false;
     Owned<SwsContext> converter_;
 };
 

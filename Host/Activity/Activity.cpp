@@ -2,14 +2,23 @@
 
 #include "AppDelegate/AppDelegate.h"
 #include "Desktop/HeadlessDialogs.h"
+#include "Desktop/NativeDialogs.h"
 
 namespace host {
+namespace {
 
 using namespace engine;
 
+std::unique_ptr<Dialogs> makeDialogs(const Options& options, Timeline& timeline, std::ostream& output) {
+    if (options.runtime.headless) return std::make_unique<HeadlessDialogs>(timeline, output);
+    return std::make_unique<NativeDialogs>(timeline);
+}
+
+}  // namespace
+
 Activity::Activity(const Options& options, std::ostream& output)
     : output_(output),
-      dialogs_(std::make_unique<HeadlessDialogs>(timeline_, output)),
+      dialogs_(makeDialogs(options, timeline_, output)),
       sharePanel_(timeline_, *dialogs_),
       runtime_(options.runtime),
       recorder_(timeline_, clock_, options.recording),

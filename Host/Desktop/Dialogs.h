@@ -25,6 +25,10 @@ public:
     virtual void composeMail(const engine::ShareRequest& request, Answer<bool> answer) = 0;
 
     virtual std::string picturesFolder() const = 0;
+
+protected:
+    /// In the writable directory, for when there is no user with a pictures folder.
+    static constexpr auto kSharedFolder = "shared";
 };
 
 }  // namespace host

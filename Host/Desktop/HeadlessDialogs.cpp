@@ -18,7 +18,7 @@ void HeadlessDialogs::openUrl(const std::string& url) {
 }
 
 std::string HeadlessDialogs::picturesFolder() const {
-    return engine::Files::instance().pathForWriting("shared");
+    return engine::Files::instance().pathForWriting(kSharedFolder);
 }
 
 }  // namespace host

@@ -1,12 +1,12 @@
 #include "Program/CommandLine.h"
 
-#include <cstdlib>
 #include <filesystem>
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
 #include "Core/StartupError.h"
+#include "Desktop/UserFolders.h"
 #include "Script/Number.h"
 
 namespace host {
@@ -32,8 +32,7 @@ std::uint64_t parseSeed(std::string_view text) {
 }
 
 fs::path defaultDataFolder() {
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/') return fs::path(data) / "vantor";
-    if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/share/vantor";
+    if (const auto folder = userDataFolder()) return *folder / "vantor";
     throw engine::StartupError("cannot find a home for the data folder; name one with --data-dir");
 }
 

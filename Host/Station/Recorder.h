@@ -1,13 +1,13 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "Activity/Timeline.h"
 #include "Activity/WallClock.h"
+#include "Station/Microphone.h"
 
 namespace host {
 
@@ -37,16 +37,19 @@ private:
 
     bool isListening() const { return isStarted_ && isPermitted_; }
     void flip(bool& condition, bool value);
-    void listen();
-    void hear(int code, Duration moment);
+    void listenToRecording(const std::vector<Recorded>& recording);
+    void listenToMicrophone();
+    void hear(int code, Duration moment, int take);
 
     Timeline& timeline_;
     const WallClock& clock_;
     std::optional<std::vector<Recorded>> recording_;
     bool isStarted_ = false;
     bool isPermitted_ = false;
+    bool hasMissedMicrophone_ = false;
     /// Counts the times that listening has ended; what was heard before the last of them is not delivered.
     int take_ = 0;
+    std::optional<Microphone> microphone_;
 };
 
 }  // namespace host
