@@ -112,7 +112,8 @@ bool MediaTrack::openDecoder(Kind kind) {
 
     stream_ = file_->streams[index];
     decoder_.reset(avcodec_alloc_context3(codec));
-    if (isPhoto_) decoder_->err_recognition = AV_EF_EXPLODE;
+    // Made strict, the TIFF decoder would refuse every tag that it does not know.
+    if (isPhoto_ && codec->id != AV_CODEC_ID_TIFF) decoder_->err_recognition = AV_EF_EXPLODE;
     packet_.reset(av_packet_alloc());
     current_.reset(av_frame_alloc());
     upcoming_.reset(av_frame_alloc());

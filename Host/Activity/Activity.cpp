@@ -18,10 +18,11 @@ std::unique_ptr<Dialogs> makeDialogs(const Options& options, Timeline& timeline,
 
 Activity::Activity(const Options& options, std::ostream& output)
     : output_(output),
+      tape_(Recorder::decode(options.recording)),
       dialogs_(makeDialogs(options, timeline_, output)),
       sharePanel_(timeline_, *dialogs_),
       runtime_(options.runtime),
-      recorder_(timeline_, clock_, options.recording),
+      recorder_(timeline_, clock_, tape_),
       permission_(timeline_, *dialogs_, [this](bool granted) { recorder_.setPermitted(granted); }),
       photoPicker_(timeline_, *dialogs_) {
     Files::instance().mount("/mnt/sdcard/", Files::instance().writablePath() + "sdcard/");

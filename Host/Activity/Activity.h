@@ -34,6 +34,7 @@ private:
 
     // Each may use those above it for as long as it lives.
     std::ostream& output_;
+    std::optional<Recorder::Tape> tape_;
     WallClock clock_;
     Timeline timeline_;
     std::unique_ptr<Dialogs> dialogs_;

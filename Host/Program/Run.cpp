@@ -25,7 +25,10 @@ std::jthread followScript(LineReader& script, ScriptPlayer& player, const WallCl
     return std::jthread([&](const std::stop_token& stop) {
         const std::stop_callback onStop(stop, [&] { script.interrupt(); });
         while (const auto line = script.next()) {
-            player.schedule(*line, clock.now());
+            const Duration arrival = clock.now();
+            player.schedule(*line, arrival);
+            // Lines that came together share their stamp, which keeps the waits between them exact.
+            while (script.holdsLine()) player.schedule(*script.next(), arrival);
             interruptEventWait();
         }
     });

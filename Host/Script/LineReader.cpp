@@ -53,7 +53,7 @@ bool LineReader::isPlainFile() const {
 }
 
 std::optional<std::string> LineReader::next() {
-    while (!hasEnded_ && unread_.find('\n') == std::string::npos && unread_.size() < kLongestLine) {
+    while (!hasEnded_ && !holdsLine() && unread_.size() < kLongestLine) {
         hasEnded_ = !readMore();
     }
     if (unread_.empty()) return std::nullopt;

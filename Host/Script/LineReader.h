@@ -19,6 +19,8 @@ public:
     /// Whether all the lines are there from the start.
     bool isPlainFile() const;
 
+    /// Whether the next line has come already, together with the last.
+    bool holdsLine() const { return unread_.find('\n') != std::string::npos; }
     /// Waits for the next line. Empty at the end, and once `interrupt` has been called.
     std::optional<std::string> next();
     /// Any thread may call it.

@@ -18,18 +18,14 @@ void deliverCommand(std::int32_t command) {
     engine::Director::instance().deliver([command] { VTRecorderDelegateAndroid_getCMD(command); });
 }
 
-Recorder::Recorder(Timeline& timeline, const WallClock& clock, const std::string& recording)
-    : timeline_(timeline), clock_(clock) {
-    if (!recording.empty()) recording_ = decode(recording);
-}
-
-std::vector<Recorder::Recorded> Recorder::decode(const std::string& path) try {
+std::optional<Recorder::Tape> Recorder::decode(const std::string& path) try {
+    if (path.empty()) return std::nullopt;
     const Recording sound = readWav(path);
-    std::vector<Recorded> recorded;
+    Tape tape;
     for (const auto& [code, position] : StationDecoder(sound.sampleRate).feed(sound.samples)) {
-        recorded.push_back({code, engine::toDuration(static_cast<double>(position) / sound.sampleRate)});
+        tape.push_back({code, engine::toDuration(static_cast<double>(position) / sound.sampleRate)});
     }
-    return recorded;
+    return tape;
 } catch (const std::exception& error) {
     throw UsageError(std::string("--listen: ") + error.what());
 }
@@ -50,15 +46,15 @@ void Recorder::flip(bool& condition, bool value) {
     if (!isListening()) {
         microphone_.reset();
         ++take_;
-    } else if (recording_) {
-        listenToRecording(*recording_);
+    } else if (tape_) {
+        listenToTape(*tape_);
     } else {
         listenToMicrophone();
     }
 }
 
-void Recorder::listenToRecording(const std::vector<Recorded>& recording) {
-    for (const auto& [code, offset] : recording) hear(code, timeline_.now() + offset, take_);
+void Recorder::listenToTape(const Tape& tape) {
+    for (const auto& [code, offset] : tape) hear(code, timeline_.now() + offset, take_);
 }
 
 void Recorder::listenToMicrophone() try {

@@ -21,29 +21,32 @@ public:
     /// Longer than sound takes through a device's buffers, so that no command is heard after its stamp.
     static constexpr Duration kDelay = engine::toDuration(0.15);
 
-    /// A `recording`, unless its name is empty, stands for the microphone. Throws `UsageError` if it is of no use.
-    Recorder(Timeline& timeline, const WallClock& clock, const std::string& recording);
+    struct RecordedCommand {
+        int code;
+        Duration offset;
+    };
+    using Tape = std::vector<RecordedCommand>;
+
+    /// The commands in a WAV file; no tape for an empty name. Throws `UsageError` if the file is of no use.
+    static std::optional<Tape> decode(const std::string& path);
+
+    /// A tape stands for the microphone, and must outlive the recorder.
+    Recorder(Timeline& timeline, const WallClock& clock, const std::optional<Tape>& tape)
+        : timeline_(timeline), clock_(clock), tape_(tape) {}
 
     void setStarted(bool started);
     void setPermitted(bool permitted);
 
 private:
-    struct Recorded {
-        int code;
-        Duration offset;
-    };
-
-    static std::vector<Recorded> decode(const std::string& path);
-
     bool isListening() const { return isStarted_ && isPermitted_; }
     void flip(bool& condition, bool value);
-    void listenToRecording(const std::vector<Recorded>& recording);
+    void listenToTape(const Tape& tape);
     void listenToMicrophone();
     void hear(int code, Duration moment, int take);
 
     Timeline& timeline_;
     const WallClock& clock_;
-    std::optional<std::vector<Recorded>> recording_;
+    const std::optional<Tape>& tape_;
     bool isStarted_ = false;
     bool isPermitted_ = false;
     bool hasMissedMicrophone_ = false;

@@ -1,0 +1,105 @@
+#include <random>
+
+#include "Host/HostTest.h"
+#include "Program/Run.h"
+#include "Station/StreamClock.h"
+#include "Support/RunTool.h"
+
+namespace testing_support {
+namespace {
+
+using namespace testing;
+using Listening = HostTest;
+
+constexpr int kRate = 48'000;
+constexpr double kBurstLength = 32.0 / 300;
+
+TEST_F(Listening, ARecordingPlaysFromTheMomentTheRecorderStarts) {
+    options.recording = recordingOf({{0.5, 0x11}, {12.845, 0x21}, {13, 0x22}});
+    ProbePage& page = probe();
+    page.after(3.21, [&] { page.listenToStation(); });
+    wait(20);
+
+    const double start = 3.21 + kBurstLength + toSeconds(host::Recorder::kDelay);
+    EXPECT_THAT(heard.commands, ElementsAre(0x11, 0x21, 0x22));
+    EXPECT_THAT(heard.commandTimes, Pointwise(DoubleNear(0.002), {start + 0.5, start + 12.845, start + 13}));
+    EXPECT_EQ(log.count("No microphone"), 0);
+}
+
+TEST_F(Listening, NothingIsHeardWithoutThePermission) {
+    options.recording = recordingOf({{0, 1}, {1, 2}});
+    play("permission denied");
+    listen();
+    play("wait 5\npermission granted\nwait 0.5\npermission denied\nwait 5");
+    EXPECT_THAT(heard.commands, ElementsAre(1));
+    EXPECT_THAT(heard.commandTimes, ElementsAre(Gt(5)));
+}
+
+TEST_F(Listening, WithNoMicrophoneTheHostSaysSoOnceAndScriptsGoOn) {
+    listen();
+    play("permission denied\npermission granted\n84");
+    EXPECT_EQ(log.count("No microphone"), 1);
+    EXPECT_THAT(heard.commands, ElementsAre(84));
+}
+
+TEST_F(Listening, ACaptureDeviceIsHeardInAWindow) {
+    runTool("ffmpeg -v error -i {} -f f32le {}", recordingOf({{0, 84}, {0.2, 3}, {0.4, 0}}), data / "station.raw");
+    useWindow();
+    setEnvironment("SDL_AUDIODRIVER", "disk");
+    setEnvironment("SDL_DISKAUDIOFILE", "/dev/null");
+    setEnvironment("SDL_DISKAUDIOFILEIN", data / "station.raw");
+    options.script = data.write("script", "wait 30\nback\n");
+    listen();
+
+    host::LineReader script(options.script);
+    host::runInWindow(activity(), script);
+    EXPECT_THAT(heard.commands, ElementsAre(84, 3));
+}
+
+/// A sound card whose blocks arrive up to 30 ms late.
+struct SoundCard {
+    int blockSize;
+    double secondsPerSample = 1.0 / kRate;
+    host::StreamClock clock{kRate};
+    std::mt19937 random{1};
+    std::int64_t position = 0;
+    double time = 100;
+    double arrival = 0;
+
+    /// Records this much more, and answers the moment given to its last sample.
+    double record(double seconds) {
+        const auto wanted = position + static_cast<std::int64_t>(seconds * kRate);
+        for (; position < wanted; position += blockSize) {
+            time += blockSize * secondsPerSample;
+            arrival = std::max(arrival, time + std::uniform_real_distribution(0.0, 0.03)(random));
+            clock.addBlock(blockSize, toDuration(arrival));
+        }
+        return toSeconds(clock.momentOf(position));
+    }
+};
+
+TEST(StreamClock, DistancesAreTrueToATickWhateverTheBufferSize) {
+    for (const int blockSize : {64, 480, 1024, 4096}) {
+        SoundCard card{blockSize};
+        for (double last = card.record(3); const double lap : {0.11, 12.34, 60.0, 359.0}) {
+            const double start = card.time;
+            if (lap == 60) card.arrival += 2;  // the machine stalls, and then catches up
+            const double moment = card.record(lap);
+            EXPECT_NEAR(moment - std::exchange(last, moment), card.time - start, 0.01) << blockSize;
+        }
+    }
+}
+
+TEST(StreamClock, ItKeepsUpWithADriftingCardAndLostSamples) {
+    for (const double drift : {-1e-4, 1e-4}) {
+        SoundCard card{480, (1 + drift) / kRate};
+        const double afterAnHour = card.record(3600);
+        EXPECT_NEAR(afterAnHour, card.time, 0.01);
+        card.time += 0.5;
+        const double afterTheLoss = card.record(3);
+        EXPECT_NEAR(afterTheLoss, card.time, 0.01);
+    }
+}
+
+}  // namespace
+}  // namespace testing_support

@@ -1,0 +1,120 @@
+#include <filesystem>
+#include <set>
+
+#include "Host/HostTest.h"
+#include "Support/EngineTest.h"
+#include "Support/RunTool.h"
+
+namespace testing_support {
+namespace {
+
+using namespace testing;
+using vantor::ImagePicker;
+
+constexpr Color kRed{255, 0, 0};
+constexpr Color kGreen{0, 255, 0};
+constexpr Color kBlue{0, 0, 255};
+
+class PhotoImport : public HostTest {
+protected:
+    /// Red, green, blue and white quarters in reading order, in the format of the name's ending.
+    std::string photoFile(const std::string& name, PixelSize size, int exifOrientation = 1) {
+        runTool(
+            R"py(/usr/bin/python3 -c "
+from PIL import Image
+image = Image.new('RGB', (2, 2))
+image.putdata([(255, 0, 0), (0, 255, 0), (0, 0, 255), (255, 255, 255)])
+exif = Image.Exif()
+exif[0x0112] = {}
+image.resize(({}, {}), Image.NEAREST).save('{}', exif=exif, lossless=True)")py",
+            exifOrientation, size.width, size.height, data / name);
+        return data / name;
+    }
+
+    /// What the game is given for this file; no pixels if it is given nothing.
+    Image pick(const std::string& path) {
+        const auto before = heard.photos.size();
+        play("photo " + path);
+        ask(ImagePicker::showPickerAlbum);
+        if (heard.photos.size() == before) return {};
+        return Image::load(data / "head_image/" + heard.photos.back()).value_or(Image());
+    }
+
+    static void expectCorners(const Image& image, std::array<Color, 4> colors) {
+        const auto [width, height] = image.size();
+        ASSERT_GT(width, 0);
+        EXPECT_THAT((std::array{image.at(0, 0), image.at(width - 1, 0), image.at(0, height - 1),
+                                image.at(width - 1, height - 1)}),
+                    ElementsAre(IsAbout(colors[0]), IsAbout(colors[1]), IsAbout(colors[2]), IsAbout(colors[3])));
+    }
+};
+
+TEST_F(PhotoImport, TheCommonFormatsAreKnownByContentAndStoredUnderNewNames) {
+    for (const std::string ending : {"jpg", "png", "webp", "gif", "bmp", "tiff"}) {
+        SCOPED_TRACE(ending);
+        std::filesystem::rename(photoFile("photo." + ending, {67, 64}), data / "my photo %d.txt");
+        const Image stored = pick(data / "my photo %d.txt");
+        EXPECT_EQ(stored.size(), (PixelSize{67, 64}));
+        expectCorners(stored, {kRed, kGreen, kBlue, kWhite});
+    }
+    EXPECT_THAT(std::set(heard.photos.begin(), heard.photos.end()),
+                AllOf(SizeIs(6), Each(MatchesRegex("[-a-z0-9]+\\.png"))));
+}
+
+TEST_F(PhotoImport, ItIsTurnedUpright) {
+    const std::array<Color, 4> cornersByOrientation[] = {
+        {kRed, kGreen, kBlue, kWhite}, {kGreen, kRed, kWhite, kBlue}, {kWhite, kBlue, kGreen, kRed},
+        {kBlue, kWhite, kRed, kGreen}, {kRed, kBlue, kGreen, kWhite}, {kBlue, kRed, kWhite, kGreen},
+        {kWhite, kGreen, kBlue, kRed}, {kGreen, kWhite, kRed, kBlue}, {kRed, kGreen, kBlue, kWhite},  // no such one
+    };
+    for (int orientation = 1; const auto& corners : cornersByOrientation) {
+        SCOPED_TRACE(orientation);
+        const Image stored = pick(photoFile("photo.jpg", {96, 64}, orientation));
+        EXPECT_EQ(stored.size().width, orientation >= 5 && orientation <= 8 ? 64 : 96);
+        expectCorners(stored, corners);
+        ++orientation;
+    }
+}
+
+TEST_F(PhotoImport, ALargeOneIsScaledDownAndASmallOneKept) {
+    EXPECT_EQ(pick(photoFile("large.jpg", {4000, 1000}, 6)).size(), (PixelSize{512, 2048}));
+    EXPECT_EQ(pick(photoFile("thin.png", {20'000, 2})).size(), (PixelSize{2048, 1}));
+    EXPECT_EQ(pick(photoFile("tiny.png", {1, 1})).size(), (PixelSize{1, 1}));
+}
+
+TEST_F(PhotoImport, WhatIsNoPictureGivesAMessageAndNoAnswer) {
+    const auto halfOf = [this](const std::string& name) {
+        const std::string whole = readFile(photoFile(name, {640, 640}));
+        return data.write(name, whole.substr(0, whole.size() / 2));
+    };
+    std::string vast = readFile(photoFile("vast.bmp", {2, 2}));
+    vast.replace(18, 8, "\xFF\xFF\xFF\x0F\xFF\xFF\xFF\x0F");  // its width and height
+
+    const std::array files{
+        data / "missing.png", data.path(),       data.write("empty.jpg", ""),  data.write("a.png", "BMX riders"),
+        halfOf("cut.jpg"),    halfOf("cut.png"), data.write("vast.bmp", vast), recordingOf({{0, 84}})};
+    for (const std::string& file : files) EXPECT_EQ(pick(file).size(), PixelSize()) << file;
+
+    EXPECT_THAT(printed(),
+                AllOf(SizeIs(files.size()), Each("message Photo: This file cannot be opened as a picture.")));
+    EXPECT_FALSE(std::filesystem::exists(data / "head_image"));
+}
+
+TEST_F(PhotoImport, OneThatCannotBeStoredIsNotReported) {
+    data.write("head_image", "a file where the folder should be");
+    pick(photoFile("photo.png", {8, 8}));
+    EXPECT_THAT(heard.photos, IsEmpty());
+    EXPECT_THAT(printed(), ElementsAre("message Photo: The photo could not be stored."));
+}
+
+TEST_F(PhotoImport, APreparedFileAnswersOneRequestOnly) {
+    play("photo " + photoFile("photo.png", {8, 8}));
+    ask(ImagePicker::showPickerTakePicture);
+    ask(ImagePicker::showPickerAlbum);
+    ask(ImagePicker::showPickerTakePicture);
+    EXPECT_THAT(heard.photos, SizeIs(1));
+    EXPECT_THAT(printed(), ElementsAre("message Photo: No camera was found."));
+}
+
+}  // namespace
+}  // namespace testing_support
