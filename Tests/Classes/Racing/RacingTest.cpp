@@ -1,0 +1,225 @@
+#include <fmt/core.h>
+
+#include "Support/RaceTest.h"
+
+namespace testing_support {
+namespace {
+
+class Race : public RaceTest {
+protected:
+    bool showsDetailBoard() { return shows("AVERAGE"); }
+};
+
+TEST_F(Race, TheCountdownBeginsWhereTheStartCommandSaysAndLeavesNothingBehind) {
+    const auto bigLetters = [this] {
+        std::string letters;
+        for (const std::string& picture : pictures()) {
+            if (picture.ends_with("_xl.png")) letters += picture[std::string("font_image/letter_").size()];
+        }
+        return letters;
+    };
+    reachCheckIn(kRaceMode, {1});
+    for (const auto& [start, steps] :
+         {std::pair(kStartIn3, Names{"3", "2", "1", "go"}), std::pair(kStartIn2, Names{"2", "1", "go"}),
+          std::pair(kStartIn1, Names{"1", "go"})}) {
+        send({start});
+        wait(0.5);
+        for (const std::string& step : steps) {
+            EXPECT_EQ(bigLetters(), step);
+            wait(1);
+        }
+        for (const std::string& picture : pictures()) EXPECT_THAT(picture, testing::StartsWith("racing/"));
+        EXPECT_FALSE(shows("racing/get_ready_img.png"));
+        EXPECT_TRUE(shows("00:00:00"));
+        send({kBackToCheckIn});
+    }
+}
+
+TEST_F(Race, TheFirstCrossingStartsTheClockEvenDuringTheCountdown) {
+    startGame(kRaceMode, {1, 2}, kStartIn3);
+    wait(0.5);
+    send({crossing(7, 0)});  // not even one of this race's drones
+    wait(1);
+    EXPECT_THAT(texts(), IsSupersetOf({"RACING 01", "00:00:99"}));
+    EXPECT_EQ(music(), "sound/bg/dynamo-no-rhythm-synth_16bit 44hz MONO.mp3");
+}
+
+TEST_F(Race, NoClockStartsOnceTheRaceHasEnded) {
+    checkIn({1});
+    send({kEnd, crossing(1, 0)});
+    wait(0.5);
+    EXPECT_EQ(boxesOf("00:00:00").size(), 2);  // the clock, and the lap
+}
+
+TEST_F(Race, CrossingsOutOfTurnAndOtherCommandsChangeNothing) {
+    checkIn({1, 2});
+    flyLaps({{1, {10.005}}});
+    wait(2);
+    const Names before = texts();
+    send({crossing(1, 0), crossing(1, 1), crossing(1, 3), crossing(2, 1), crossing(5, 1), 0x10, 0x19, 0x59, kBattleMode,
+          kSyncEnd, kStartIn3, 3, 0, -1, 0x1031});
+    EXPECT_EQ(texts(), before);
+}
+
+TEST_F(Race, AStarterTakesTheTopRowAndNoOtherRowShowsIt) {
+    checkIn({1, 2, 3});
+    send({crossing(3, 0)});
+    wait(2);
+    send({crossing(2, 0)});
+    wait(1);
+    showDetail();
+    EXPECT_THAT(detailNames(), ElementsAre("ID3", "ID2", "--", "--", "--", "--", "--", "--"));
+    EXPECT_THAT(detailTimes("ID3"), ElementsAre("00:02:99", "--:--:--", "--:--:--", "00:02:00", "00:02:99"));
+    EXPECT_THAT(detailTimes("--"), testing::Each("--:--:--"));
+
+    send({kForcedEnd});
+    EXPECT_THAT(stored("rank, drone_id"), ElementsAre("1|3", "2|2", "3|1"));
+}
+
+TEST_F(Race, TheLiveBoardShowsEachKindOfSlotRunningAndFinished) {
+    const auto slotOf = [this](const std::string& name, long count) {
+        const Names shown = texts();
+        const auto first = std::ranges::find(shown, name) + 1;
+        return Names(first, first + std::min(count, shown.end() - first));
+    };
+    checkIn({1, 2, 3, 4, 5});
+    flyLaps({{1, {1.11}}, {2, {2.22}}, {3, {}}, {4, {}}});
+    wait(0.33);
+    EXPECT_THAT(slotOf("ID1", 8),
+                ElementsAre("LAP", "2/3", "LAP 1", "LAP 2", "LAP 3", "00:01:10", "00:01:43", "--:--:--"));
+    EXPECT_THAT(slotOf("ID2", 4), ElementsAre("LAP", "2/3", "LAP 2", "00:00:32"));
+    EXPECT_THAT(slotOf("ID4", 8), ElementsAre("LAP", "1/3", "00:02:54", "5", "--", "LAP", "--", "--:--:--"));
+
+    for (const int drone : {1, 2, 3, 4}) {
+        send({crossing(drone, 1), crossing(drone, 2), crossing(drone, 3)});
+        wait(1);
+    }
+    wait(5);
+    EXPECT_THAT(slotOf("ID1", 3), ElementsAre("FINISHED", "TOTAL", "00:02:54"));
+    EXPECT_THAT(slotOf("ID2", 3), ElementsAre("TOTAL", "00:03:54", "FINISHED"));
+    EXPECT_THAT(slotOf("ID4", 2), ElementsAre("FINISHED", "5"));
+    EXPECT_THAT(pictures(), IsSupersetOf({"racing/racing_overview_1st_2.png", "racing/racing_overview_3rd_2.png",
+                                          "racing/racing_overview_other_2.png", "racing/racing_overview_other.png"}));
+}
+
+TEST_F(Race, DronesThatNeverStartOrNeverComeBackAreDisqualifiedAndTheRaceEnds) {
+    checkIn({1, 2, 3});
+    flyLaps({{1, {10, 10, 10}}, {2, {11}}});
+    wait(329.9);
+    EXPECT_FALSE(shows("racing/racing_overview_3rd_disqualified.png"));
+    wait(0.2);
+    EXPECT_TRUE(shows("racing/racing_overview_3rd_disqualified.png"));
+    EXPECT_THAT(stored("rank"), IsEmpty());
+
+    wait(11);
+    send({crossing(2, 2)});
+    EXPECT_TRUE(shows("racing/racing_overview_2nd_disqualified.png"));
+    EXPECT_THAT(stored("drone_id, finish_lap1, finish_lap2, finish_lap3"),
+                ElementsAre("1|1|1|1", "2|1|0|0", "3|0|0|0"));
+    showDetail();
+    EXPECT_THAT(detailTimes("ID2"), IsEmpty());
+}
+
+TEST_F(Race, TheEndShowWaitsLongerForASoleFinisherUnlessTheEndIsForced) {
+    struct Case {
+        int finishers;
+        int end;
+        double delay;
+    };
+    reachCheckIn(kRaceMode, {1, 2, 3});
+    for (const Case& c : {Case{0, kEnd, 1}, Case{1, kEnd, 3}, Case{1, kForcedEnd, 1}, Case{2, kEnd, 1}}) {
+        SCOPED_TRACE(fmt::format("{} finishers, command {}", c.finishers, c.end));
+        send({kStartIn1});
+        for (int drone = 1; drone <= c.finishers; ++drone) flyLaps({{drone, {1, 1, 1}}});
+        send({c.end});
+        wait(c.delay - 0.01);
+        EXPECT_FALSE(shows("racing/racing_bottom_btn_dim.png"));
+        wait(0.02);
+        EXPECT_TRUE(shows("racing/racing_bottom_btn_dim.png"));
+        send({kRaceMode});
+    }
+}
+
+TEST_F(Race, TheEndShowLocksTheLiveBoardAndGivesItBackAsItWas) {
+    checkIn({1});
+    const Names liveBoard = texts();
+    const Rect leader = boxOf("racing/racing_overview_1st.png");
+    showDetail();
+    send({kEnd});
+
+    wait(1 + 4);
+    drag({900, 500}, {400, 500}, 0.1);
+    EXPECT_FALSE(showsDetailBoard());
+    EXPECT_FALSE(shows("racing/racing_overview_other.png"));
+    EXPECT_NEAR(boxOf("racing/racing_overview_1st.png").top(), leader.top() - 212, 0.01);
+    EXPECT_NEAR(boxOf("racing/txt_game.png").right(), boxOf("racing/txt_end.png").left(), 7);
+    EXPECT_EQ(music(), "sound/bg/lap-video-game-electroni_16bit 44hz MONO.mp3");
+
+    wait(6.5);
+    EXPECT_EQ(texts(), liveBoard);
+    EXPECT_EQ(boxOf("racing/racing_overview_1st.png"), leader);
+    EXPECT_FALSE(shows("racing/txt_game.png"));
+    showDetail();
+    EXPECT_TRUE(showsDetailBoard());
+}
+
+TEST_F(Race, SwipesAndTheSlantedSwitchChangeTheBoard) {
+    checkIn({1});
+    const Vec2 bar = boxOf("racing/racing_bottom_btn_overview.png").origin;
+    struct Gesture {
+        const char* what;
+        Vec2 from, to;
+        bool endsOnDetail;
+    };
+    for (const Gesture& g : {
+             Gesture{"a short swipe", {800, 500}, {601, 500}, false},
+             Gesture{"a swipe to the right", {600, 500}, {801, 500}, false},
+             Gesture{"from one half to the other", bar + Vec2{100, 50}, bar + Vec2{250, 50}, false},
+             Gesture{"above the slanted edge", bar + Vec2{177, 90}, bar + Vec2{177, 90}, false},
+             Gesture{"below the slanted edge", bar + Vec2{177, 10}, bar + Vec2{177, 10}, true},
+             Gesture{"the overview half", bar + Vec2{100, 50}, bar + Vec2{120, 50}, false},
+             Gesture{"a swipe to the left", {801, 500}, {600, 500}, true},
+             Gesture{"a swipe back", {600, 500}, {801, 500}, false},
+         }) {
+        drag(g.from, g.to, 0.1);
+        EXPECT_EQ(showsDetailBoard(), g.endsOnDetail) << g.what;
+        EXPECT_EQ(shows("racing/racing_bottom_btn_detail.png"), g.endsOnDetail) << g.what;
+    }
+}
+
+TEST_F(Race, QuittingAsksFirstOnlyWhileTheRaceRuns) {
+    checkIn({1});
+    flyLaps({{1, {5}}});
+    back();
+    EXPECT_TRUE(shows("The racing record will be disappear,\nare you sure to quit?"));
+    tap("profile/btn_top_cancel.png");
+    EXPECT_EQ(pageName(), "Racing");
+
+    tap("racing/racing_bottom_btn_home.png");
+    tap("profile/btn_top_ok.png");
+    EXPECT_EQ(pageName(), "Home");
+    EXPECT_THAT(stored("rank"), IsEmpty());
+    EXPECT_EQ(gameCounter(), 0);
+
+    wait(2);
+    checkIn({1});
+    send({kEnd});
+    back();
+    EXPECT_EQ(pageName(), "Home");
+}
+
+TEST_F(Race, TheStationCanDropARaceForCheckInWithTheSameDrones) {
+    reachCheckIn(kRaceMode, {5, 2});
+    for (const int code : {kRaceMode, kBackToCheckIn}) {
+        send({kStartIn1});
+        flyLaps({{2, {5}}});
+        send({code});
+        EXPECT_EQ(pageName(), "CheckIn");
+        EXPECT_THAT(texts(), IsSupersetOf({"ID5", "ID2"}));
+    }
+    EXPECT_THAT(stored("rank"), IsEmpty());
+    EXPECT_EQ(gameCounter(), 0);
+}
+
+}  // namespace
+}  // namespace testing_support

@@ -1,0 +1,149 @@
+#include <gmock/gmock.h>
+
+#include "Racing/Ranking.h"
+
+namespace testing_support {
+namespace {
+
+using namespace vantor;
+using testing::ElementsAre;
+using Kind = Ranking::PositionChange::Kind;
+
+/// Contestants A, B, C... in check-in order.
+class Field {
+public:
+    explicit Field(int count) {
+        for (int index = 0; index < count; ++index) {
+            timers.push_back(make<PlayerTimer>(PlayerModel::createGuest(index + 1), index));
+        }
+    }
+
+    PlayerTimer& operator[](char name) { return *timers.at(name - 'A'); }
+
+    void start(std::string_view names) {
+        for (const char name : names) {
+            Ranking::placeStarter(timers, (*this)[name]);
+            (*this)[name].startLap(1);
+        }
+    }
+
+    /// Answers what is announced: "passes B", "behind B" or nothing.
+    std::string finishLap(char name, float time) {
+        PlayerTimer& timer = (*this)[name];
+        const int lap = timer.currentLap;
+        timer.lap(lap).time = time;
+        timer.lap(lap).finished = true;
+        Ranking::reArrangeLapPosOfPlayer(timers, lap);
+        Ranking::reArrangeOverallPosOfPlayer(timers);
+        if (lap == Station::kLaps) return "";
+
+        const auto [kind, other] = Ranking::findPositionChange(timers, timer);
+        timer.startLap(lap + 1);
+        if (kind == Kind::None) return "";
+        return std::string(kind == Kind::Overtake ? "passes " : "behind ") + nameOf(*other);
+    }
+
+    /// From the leader down. A rank that nobody holds shows as a question mark.
+    std::string order() const {
+        std::string names(timers.size(), '?');
+        for (const auto& timer : timers) names.at(timer->rank) = nameOf(*timer);
+        return names;
+    }
+
+private:
+    static char nameOf(const PlayerTimer& timer) { return static_cast<char>('A' + timer.player->droneId - 1); }
+
+    PlayerTimers timers;
+};
+
+TEST(Ranking, StartersLineUpInFrontAndTheRestWaitInCheckInOrder) {
+    Field field(4);
+    std::vector<std::string> orders;
+    for (const char* starter : {"C", "D", "B", "A"}) {
+        field.start(starter);
+        orders.push_back(field.order());
+    }
+    EXPECT_THAT(orders, ElementsAre("CABD", "CDAB", "CDBA", "CDBA"));
+}
+
+TEST(Ranking, LapsCountFirstThenTheirTimeThenTheCheckInOrder) {
+    struct Case {
+        const char* starters;
+        std::vector<std::pair<char, float>> laps;
+        const char* order;
+    };
+    for (const Case& c : {
+             Case{"ABC", {{'A', 12}, {'B', 11}, {'C', 10}}, "CBA"},
+             Case{"CBA", {{'C', 10}, {'B', 10}, {'A', 10}}, "ABC"},
+             Case{"C", {{'C', 10}}, "CAB"},
+             Case{"CB", {{'C', 10}}, "CBA"},
+             Case{"ABC", {{'A', 50}, {'B', 10}, {'C', 20}, {'A', 50}}, "ABC"},
+             Case{"ABC", {{'A', 10}, {'B', 20}, {'C', 5}, {'A', 15}, {'B', 4}, {'C', 30}}, "BAC"},
+             Case{"ABC", {{'A', 9}, {'B', 9}, {'A', 9}, {'B', 10}, {'A', 9}, {'B', 7}}, "BAC"},
+         }) {
+        Field field(3);
+        field.start(c.starters);
+        for (const auto& [name, time] : c.laps) field.finishLap(name, time);
+        EXPECT_EQ(field.order(), c.order) << c.starters << " and " << c.laps.size() << " laps";
+    }
+}
+
+TEST(Ranking, AChangeOfPlacesIsAnnouncedToBothDronesUnlessItIsUndoneInTime) {
+    for (const auto& [secondLapOfA, announced] : {std::pair(20.0f, "behind B"), std::pair(5.0f, "")}) {
+        Field field(3);
+        field.start("ABC");
+        EXPECT_EQ(field.finishLap('A', 10), "");
+        EXPECT_EQ(field.finishLap('B', 11), "");
+        EXPECT_EQ(field.finishLap('C', 12), "");
+        EXPECT_EQ(field.finishLap('B', 10), "passes A");
+        EXPECT_EQ(field.finishLap('A', secondLapOfA), announced);
+        EXPECT_EQ(field.finishLap('C', 30), "");
+    }
+}
+
+TEST(Ranking, AnOldChangeIsAnnouncedAgainWhenItsDroneComesRound) {
+    Field field(2);
+    field.start("BA");
+    EXPECT_EQ(field.finishLap('A', 10), "passes B");
+    EXPECT_EQ(field.finishLap('B', 12), "behind A");
+}
+
+TEST(PlayerTimer, TheAverageIsInWholeSecondsOverTheLapsStarted) {
+    PlayerTimer timer(PlayerModel::createGuest(1), 0);
+    EXPECT_EQ(timer.getTotalTime(), -1);
+    EXPECT_EQ(timer.getAverageTime(), -1);
+
+    std::vector<float> averages;
+    for (const auto& [lap, time] : {std::pair(1, 30.9f), std::pair(2, 0.6f), std::pair(3, 59.0f)}) {
+        timer.startLap(lap);
+        timer.lap(lap).time = time;
+        averages.push_back(timer.getAverageTime());
+    }
+    EXPECT_THAT(averages, ElementsAre(30, 15, 30));
+    EXPECT_FLOAT_EQ(timer.getTotalTime(), 90.5f);
+}
+
+TEST(PlayerTimer, TheLimitAppliesToEachLapAndFreezesItsTime) {
+    PlayerTimer timer(PlayerModel::createGuest(1), 0);
+    timer.startLap(1);
+    timer.lap(1) = {.time = 350, .finished = true};
+    timer.startLap(2);
+    while (timer.lap(2).time <= 360) timer.update(0.01f);
+    EXPECT_FALSE(timer.disqualified);
+
+    timer.update(0.01f);
+    timer.update(0.01f);
+    EXPECT_TRUE(timer.disqualified);
+    EXPECT_EQ(timer.lap(2).time, 360.00003f);
+}
+
+TEST(PlayerTimer, ItKeepsItsPlayerWhenTheContestantsAreEmptied) {
+    std::vector contestants{PlayerModel::createGuest(3)};
+    const PlayerTimer timer(contestants[0], 0);
+    EXPECT_TRUE(contestants[0]->isShared());
+    contestants.clear();
+    EXPECT_EQ(timer.player->name, "ID3");
+}
+
+}  // namespace
+}  // namespace testing_support
