@@ -11,9 +11,10 @@ from paint.shapes import about_origin, arc, around, both_sides, disc, line, path
 LIFE_POINTS = 12
 INNER, OUTER = 240, 280
 CELLS = around(sector(INNER, OUTER, 1.3, 360 / LIFE_POINTS - 1.3), LIFE_POINTS, start=90)
-RING_HEIGHT = 511  # of the ring's middle above the foot of the cradle
+RING_HEIGHT = 511  # of the ring's middle above the bottom of the screen
+FOOTING = 42  # lies below the screen, so that the cradle never floats when it is jolted upwards
 # The cradle is drawn about the ring's middle.
-PLINTH = path("M -430 -511 L 430 -511 380 -446 220 -428 -220 -428 -380 -446 Z")
+PLINTH = path("M -430 -553 L 430 -553 430 -511 380 -446 220 -428 -220 -428 -380 -446 -430 -511 Z")
 COLUMN = path("M -210 -440 L 210 -440 130 -330 -130 -330 Z")
 STRUTS = both_sides(path("M 270 -446 L 336 -446 300 -240 250 -270 Z"))
 ARMS = sector(332, 384, 192, 348)
@@ -75,8 +76,8 @@ def neon(canvas, shape, colour, width):
 
 def cradle(level, colour):
     """The machine that holds the ring; it cracks as the levels rise."""
-    canvas = Canvas(900, 588)
-    with canvas.at(450, RING_HEIGHT):
+    canvas = Canvas(900, 588 + 2 * FOOTING)
+    with canvas.at(450, FOOTING + RING_HEIGHT):
         canvas.light(0, -450, 450, alpha(colour, 0.4), 0.4)
         plate(canvas, STRUTS, -446, -200)
         plate(canvas, COLUMN, -470, -340)
@@ -95,8 +96,8 @@ def cradle(level, colour):
 
 
 def digit(character):
-    canvas = Canvas(72 if character == "1" else 112, 180, centred=True)
-    shape = about_origin(centred(character, 0, 0, 176, ITALIC))
+    canvas = Canvas(80 if character == "1" else 112, 180, centred=True)
+    shape = about_origin(centred(character, 0, 0, 164, ITALIC))
     canvas.glow(shape, alpha(CYAN, 0.4), 3)
     canvas.stroke(shape, upward(-60, 60, MIST, WHITE), 4, sharp=True)
     canvas.fill(shape, upward(-60, 60, MIST, WHITE))
