@@ -12,7 +12,7 @@ PLACES = ("1st", "2nd", "3rd", "4th", "5th", "6th", "7th", "8th")
 # Title, colour, and the name and angle of the arrow.
 CHANGES = {"overtake": ("OVERTAKE", GREEN, "up", 90), "fall_behind": ("FALL BEHIND", RED, "down", 270)}
 # The bottom of the name frame stays clear, since the total time reaches up into it.
-NAME_FOOT = 18
+NAME_FOOT = 27
 
 
 def backdrop():
@@ -65,8 +65,8 @@ def photo_mask():
 
 def name_frame():
     canvas = Canvas(720, 200)
-    panel(canvas, slanted(9, NAME_FOOT, 711, 200 - NAME_FOOT), glow=0, edge=3)
-    canvas.fill(stripe(9, NAME_FOOT, 12, 200 - NAME_FOOT), CYAN)
+    panel(canvas, slanted(13, NAME_FOOT, 707, 200 - NAME_FOOT), glow=0, edge=3)
+    canvas.fill(stripe(13, NAME_FOOT, 12, 200 - NAME_FOOT), CYAN)
     return canvas
 
 
@@ -74,7 +74,7 @@ def name_ornament():
     canvas = Canvas(190, 200)
     for x, thickness, opacity in ((0, 34, 0.9), (46, 20, 0.6), (78, 10, 0.35)):
         shade = upward(0, 200, alpha(BLUE, opacity), alpha(CYAN, opacity))
-        canvas.fill(stripe(x + 9, NAME_FOOT, thickness, 200 - NAME_FOOT), shade)
+        canvas.fill(stripe(x + 13, NAME_FOOT, thickness, 200 - NAME_FOOT), shade)
     return canvas
 
 

@@ -4,11 +4,14 @@ namespace vantor {
 
 void FallBehind::startAnimation() {
     LapClear::startAnimation();
-    firstFrame->resetPosToCenterAndHidden();
-    secondFrame->resetPosToRight();
-
+    updateFramePos();
     after(frames(32), [this] { firstFrame->combineFrameAnimation(); });
     after(frames(92), [this] { firstFrame->frameOutAnimation(); });
+}
+
+void FallBehind::updateFramePos() {
+    firstFrame->resetPosToCenterAndHidden();
+    secondFrame->resetPosToRight();
 }
 
 }  // namespace vantor

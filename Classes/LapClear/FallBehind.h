@@ -13,6 +13,7 @@ public:
     void startAnimation() override;
 
 private:
+    void updateFramePos();
     void tellDelegate() override { delegate->onFinishFallBehindAnimation(*firstTimer, *secondTimer); }
 };
 

@@ -7,7 +7,6 @@
 #include "Home/Home.h"
 #include "Media/Audio.h"
 #include "Racing/Ranking.h"
-#include "RacingGameGetReady/RacingGameGetReady.h"
 #include "Scene/Director.h"
 
 namespace vantor {
@@ -21,7 +20,7 @@ constexpr double kTick = 0.01;
 Racing::Racing(int startCode) {
     listenToStation();
     initUI();
-    addChild(RacingGameGetReady::create(Station::countdownOf(startCode)), 1);
+    initUIGetReady(Station::countdownOf(startCode));
     initData();
     addListener();
     addBottomMenuPoint();

@@ -78,12 +78,14 @@ private:
     void finishGameOfAllPlayerAnimation();
     void initUIGameFinishOfAllPlayer();
     void endFinishGameOfAllPlayerAnimation();
+    void showRecord() { overviewBoard->showOverview(); }
 
     // RacingLayout.cpp: the screen, and what the player can do on it
 
     void initUI();
     /// Answers where the strip's right piece begins.
     float addBottomStrip();
+    void initUIGetReady(int count);
     void addListener();
     void addBottomMenuPoint();
     void showBoard(Board board);

@@ -41,7 +41,7 @@ void Racing::endFinishGameOfAllPlayerAnimation() {
     overviewBoard->runMoveOutToRightAnimation();
     for (const auto& word : {gameWord, endWord}) word->run(moveBy(kExit, {Config::visibleSize.width, 0}));
     detailArrow->run(sequence(delay(kExit), fadeIn(kArrowFade)));
-    after(kExit, [this] { overviewBoard->showOverview(); });
+    after(kExit, [this] { showRecord(); });
 }
 
 }  // namespace vantor

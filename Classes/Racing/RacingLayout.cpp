@@ -3,11 +3,14 @@
 #include "Common/Scenery.h"
 #include "MapEdit/MapEdit.h"
 #include "Racing/Racing.h"
+#include "RacingGameGetReady/RacingGameGetReady.h"
 
 namespace vantor {
 namespace {
 
 constexpr float kShortestSwipe = 400;
+/// Over the pop-ups and cards too, however late they come.
+constexpr int kCoverZOrder = 1;
 
 }  // namespace
 
@@ -40,6 +43,10 @@ float Racing::addBottomStrip() {
     addText("TOTAL TIME", Config::font2, 60, {screenRight() - S(760), S(200)});
     clockLabel = addText(Config::formatTime(raceClock), Config::font3, 180, {screenRight() - S(760), 0});
     return clockPanel;
+}
+
+void Racing::initUIGetReady(int count) {
+    addChild(RacingGameGetReady::create(count), kCoverZOrder);
 }
 
 void Racing::addListener() {
@@ -100,7 +107,7 @@ void Racing::quitGame() {
     if (!running) return goHome();
     const auto question =
         AlertBox::createWithCancelButton("The racing record will be disappear,\nare you sure to quit?");
-    addChild(quitAlert.hold(question, this), 1);
+    addChild(quitAlert.hold(question, this), kCoverZOrder);
 }
 
 void Racing::onButtonClick(int button) {

@@ -31,7 +31,7 @@ void Racing::playerFinishLap(int lap, int drone) {
 
     timer->lap(lap).finished = true;
     Ranking::reArrangeLapPosOfPlayer(timers, lap);
-    Ranking::reArrangeOverallPosOfPlayer(timers);
+    Ranking::reArrangeLap3PosOfPlayer(timers);
     if (lap == Station::kLaps) return finishGameOfPlayerAnimation(*timer);
 
     swapCheckLap(*timer);

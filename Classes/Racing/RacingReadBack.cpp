@@ -43,7 +43,7 @@ void Racing::updateUIBySyncingData(const ResultDecoder& results) {
         if (const PlayerResult* result = results.latestResultOf(timer->player->droneId)) timer->applyResult(*result);
     }
     for (int lap = 1; lap < Station::kLaps; ++lap) Ranking::reArrangeLapPosOfPlayer(timers, lap);
-    Ranking::reArrangeOverallPosOfPlayer(timers);
+    Ranking::reArrangeLap3PosOfPlayer(timers);
     updateAllUI();
 }
 

@@ -40,7 +40,7 @@ void reArrangeLapPosOfPlayer(const PlayerTimers& timers, int lap) {
     for (PlayerTimer* timer : order) timer->lap(lap).rank = position++;
 }
 
-void reArrangeOverallPosOfPlayer(const PlayerTimers& timers) {
+void reArrangeLap3PosOfPlayer(const PlayerTimers& timers) {
     reArrangeLapPosOfPlayer(timers, Station::kLaps);
     for (const auto& timer : timers) {
         const int position = timer->lap(Station::kLaps).rank;

@@ -11,7 +11,7 @@ void placeStarter(const PlayerTimers& timers, PlayerTimer& starter);
 /// Ranks by laps finished and then by the time they took, looking no further than this lap.
 void reArrangeLapPosOfPlayer(const PlayerTimers& timers, int lap);
 /// The same over all the laps. This one decides the race positions.
-void reArrangeOverallPosOfPlayer(const PlayerTimers& timers);
+void reArrangeLap3PosOfPlayer(const PlayerTimers& timers);
 
 struct PositionChange {
     enum class Kind { None, Overtake, FallBehind };

@@ -58,6 +58,10 @@ Ref<Sprite> RacingGameGetReady::showLetter(char letter, double start, Vec2 from,
 void RacingGameGetReady::runAnimationfadeOutReadyGoLayer() {
     for (const auto& sprite : {background, picture, letterG, letterO}) sprite->run(fadeOut(kFade));
     slash->hideBG();
+    hideLabel();
+}
+
+void RacingGameGetReady::hideLabel() {
     fadeDescendants(*hint, fadeOut, kFade);
 }
 

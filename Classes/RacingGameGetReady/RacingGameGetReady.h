@@ -20,6 +20,7 @@ private:
     /// The letter flies in, overshoots and settles.
     Ref<Sprite> showLetter(char letter, double start, Vec2 from, Vec2 overshoot, Vec2 rest);
     void runAnimationfadeOutReadyGoLayer();
+    void hideLabel();
 
     Ref<Sprite> background;
     Ref<BackgroundSlash> slash;

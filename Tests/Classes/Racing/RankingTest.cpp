@@ -34,7 +34,7 @@ public:
         timer.lap(lap).time = time;
         timer.lap(lap).finished = true;
         Ranking::reArrangeLapPosOfPlayer(timers, lap);
-        Ranking::reArrangeOverallPosOfPlayer(timers);
+        Ranking::reArrangeLap3PosOfPlayer(timers);
         if (lap == Station::kLaps) return "";
 
         const auto [kind, other] = Ranking::findPositionChange(timers, timer);
