@@ -9,7 +9,7 @@
 namespace vantor {
 
 /// Gathers the next game's drones and players: a row for each drone that reports in, until the station starts the game.
-class CheckIn : public Layer, public VTRecorderDelegate, public SetupProfileDelegate {
+class CheckIn final : public Layer, public VTRecorderDelegate, public SetupProfileDelegate {
 public:
     /// The mode is `Station::kRaceMode` or `Station::kBattleMode`. The last game's contestants get their rows back.
     explicit CheckIn(int mode);

@@ -90,9 +90,9 @@ Lettering spell(std::string_view text, const Style& style) {
 }
 
 Ref<Layer> spellMeasured(std::string_view text, const Style& style) {
-    const auto [layer, pen] = spell(text, style);
-    layer->setContentSize({pen, S(100)});
-    return layer;
+    const Lettering line = spell(text, style);
+    line.layer->setContentSize({line.pen, S(100)});
+    return line.layer;
 }
 
 Ref<Layer> spellLogged(std::string_view text, const Style& style) {
@@ -108,10 +108,10 @@ float addFramePiece(Node& layer, std::string_view picture, float left) {
 }  // namespace
 
 Ref<Layer> Config::generateCustomFont(std::string_view text) {
-    const auto [layer, pen] = spell(text, kTitle);
-    const float end = addTiles(*layer, "common/title_frame_l.png", {}, pen + S(80));
-    addFramePiece(*layer, "common/title_frame_r.png", end);
-    return layer;
+    const Lettering line = spell(text, kTitle);
+    const float end = addTiles(*line.layer, "common/title_frame_l.png", {}, line.pen + S(80));
+    addFramePiece(*line.layer, "common/title_frame_r.png", end);
+    return line.layer;
 }
 
 Ref<Layer> Config::generateCustomFontNoFrame(std::string_view text) {
@@ -151,11 +151,11 @@ Ref<Layer> Config::generateCustomFont9(std::string_view text) {
 }
 
 Ref<Layer> Config::generateCustomFont10(std::string_view text) {
-    const auto [layer, pen] = spell(text, kHelpTitle);
-    const float start = addFramePiece(*layer, "help/help_tit_bg_l.png", 0);
-    const float end = addTiles(*layer, "help/help_tit_bg_m.png", {start, 0}, pen + S(290));
-    addFramePiece(*layer, "help/help_tit_bg_r.png", end);
-    return layer;
+    const Lettering line = spell(text, kHelpTitle);
+    const float start = addFramePiece(*line.layer, "help/help_tit_bg_l.png", 0);
+    const float end = addTiles(*line.layer, "help/help_tit_bg_m.png", {start, 0}, line.pen + S(290));
+    addFramePiece(*line.layer, "help/help_tit_bg_r.png", end);
+    return line.layer;
 }
 
 }  // namespace vantor
