@@ -8,6 +8,14 @@
 
 #include "Core/StartupError.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// What a graphics driver keeps for its lifetime would look leaked once the driver is unloaded. Kept loaded, it leaks
+// nothing, and the leak check needs no suppression that could hide a leak of ours.
+extern "C" int dlclose(void* /*library*/) {
+    return 0;
+}
+#endif
+
 namespace engine {
 namespace {
 

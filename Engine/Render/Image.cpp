@@ -59,8 +59,14 @@ Color straightened(Color pixel) {
     return {divide(pixel.red), divide(pixel.green), divide(pixel.blue), pixel.alpha};
 }
 
+/// SDL keeps an error text for each thread, and frees it by itself only for the threads that it has started.
+struct ThreadCleanup {
+    ~ThreadCleanup() { SDL_TLSCleanup(); }
+};
+
 /// SDL_image would start its decoders on first use, which is not safe from several threads at once.
 void startDecoders() {
+    thread_local const ThreadCleanup cleanup;
     static std::once_flag started;
     std::call_once(started, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
 }

@@ -21,13 +21,16 @@ Node* runningPage() {
     return scene && !scene->children().empty() ? scene->children().front().get() : nullptr;
 }
 
-std::string runningPageName() {
-    const Node* page = runningPage();
-    if (!page) return {};
+std::string classNameOf(const Node& node) {
     const std::unique_ptr<char, decltype(&std::free)> demangled(
-        abi::__cxa_demangle(typeid(*page).name(), nullptr, nullptr, nullptr), &std::free);
+        abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, nullptr), &std::free);
     const std::string name = demangled.get();
     return name.substr(name.rfind(':') + 1);
+}
+
+std::string runningPageName() {
+    const Node* page = runningPage();
+    return page ? classNameOf(*page) : "";
 }
 
 std::string nameOf(const Appearance& appearance) {

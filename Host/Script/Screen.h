@@ -11,8 +11,9 @@ namespace host {
 
 /// The layer of the running scene, or null once the game has ended.
 engine::Node* runningPage();
-/// Its class, without the namespace.
 std::string runningPageName();
+/// Without the namespace.
+std::string classNameOf(const engine::Node& node);
 
 /// A picture's name from the picture folder, or a text with `\n` for each line break.
 std::string nameOf(const engine::Appearance& appearance);
