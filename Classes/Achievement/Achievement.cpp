@@ -21,6 +21,8 @@ Ref<Sprite> makePiece(std::string_view name) {
 Achievement::Achievement(const Ref<AchievementPlayerModel>& progress)
     : model(progress), targetPercentage(model->achievementModel->percentageOf(model->current_quantity)) {
     initUI();
+    initData();
+    addListener();
     setKeyboardEnabled(true);
     after(frames(10), [this] { runAnimation(); });
 }
@@ -28,8 +30,8 @@ Achievement::Achievement(const Ref<AchievementPlayerModel>& progress)
 void Achievement::initUI() {
     addCommonBackdrop(*this);
     TopRow topRow(*this);
-    topRow.addBackButton()->onClick(leave);
-    onClickWithSound(*topRow.addShareButton(), [this] { sharing.start(); });
+    backButton = topRow.addBackButton();
+    shareButton = topRow.addShareButton();
 
     initMedal();
     initCaption();
@@ -41,10 +43,8 @@ void Achievement::initMedal() {
     leftFrame = addChildAt(makePiece("icon_frame_l"), {S(-1116), height});
     rightFrame = addChildAt(makePiece("icon_frame_r"), {S(3859) + 2 * Config::leftRightMargin, height});
 
-    const AchievementModel& definition = *model->achievementModel;
-    const auto icon = makeSprite(fmt::format("achievement_detail/{}_l.png", definition.icon));
-    ring =
-        ProgressTimer::create(makePiece(fmt::format("frame_{}", definition.gradeName())), ProgressTimer::Type::Radial);
+    const auto icon = makeSprite(fmt::format("achievement_detail/{}_l.png", model->achievementModel->icon));
+    ring = ProgressTimer::create(Sprite::create(), ProgressTimer::Type::Radial);
     ring->setReverseDirection(true);
 
     medal = {makePiece("icon_frame"), icon, makePiece("frame_dim"), ring};
@@ -68,6 +68,16 @@ void Achievement::initFinishTime() {
     const auto label = Label::createWithTTF(model->finish_time, Config::font4WithItalic, S(100));
     label->setLineSpacing(S(-50));
     addChildAt(label, {screenLeft() + S(150), screenTop() - S(80)}, Anchor::kTopLeft);
+}
+
+void Achievement::initData() {
+    const std::string_view grade = model->achievementModel->gradeName();
+    setPicture(*ring->sprite(), fmt::format("achievement_detail/achievement_detail_frame_{}.png", grade));
+}
+
+void Achievement::addListener() {
+    backButton->onClick(leave);
+    onClickWithSound(*shareButton, [this] { sharing.start(); });
 }
 
 void Achievement::runAnimation() {

@@ -6,6 +6,7 @@
 #include "Render/ProgressTimer.h"
 #include "Scene/Layer.h"
 #include "ShareFlow/ShareFlow.h"
+#include "Widgets/Button.h"
 
 namespace vantor {
 
@@ -23,6 +24,8 @@ private:
     void initMedal();
     void initCaption();
     void initFinishTime();
+    void initData();
+    void addListener();
     void runAnimation();
     void updateAnimationProgress();
     void onKeyReleased(KeyCode key) override;
@@ -32,6 +35,8 @@ private:
     float targetPercentage;
     ShareFlow sharing{*this, {.title = "Quillon", .link = WebAddress::kProductPage}};
 
+    Ref<Button> backButton;
+    Ref<Button> shareButton;
     Ref<Sprite> leftFrame;
     Ref<Sprite> rightFrame;
     Ref<ProgressTimer> ring;

@@ -16,9 +16,12 @@ void setPicture(Sprite& sprite, std::string_view picture) {
     sprite.setTexture(Config::returnPath(picture));
 }
 
-void showPhoto(Sprite& sprite, std::string_view headImage, std::string_view sizeName, float photoScale) {
+void showPhoto(Sprite& sprite, std::string_view headImage, std::string_view sizeName, float photoScale,
+               float defaultScale) {
     sprite.setTexture(Config::getHeadImagePath(headImage, sizeName));
-    sprite.setScale(headImage.empty() ? 1 : photoScale);
+    const bool hasPhoto = !headImage.empty() && sprite.texture();
+    if (!hasPhoto) sprite.setTexture(Config::getHeadImagePath("", sizeName));
+    sprite.setScale(hasPhoto ? photoScale : defaultScale);
 }
 
 void setTextToFit(Label& label, std::string_view text, float width) {

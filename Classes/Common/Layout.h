@@ -32,8 +32,10 @@ Ref<Sprite> makeSprite(std::string_view picture);
 Ref<Button> makeButton(std::string_view picture);
 void setPicture(Sprite& sprite, std::string_view picture);
 
-/// Shows a player's photo, which is 480 points square, at `photoScale`; or else the default of that size, unscaled.
-void showPhoto(Sprite& sprite, std::string_view headImage, std::string_view sizeName, float photoScale);
+/// Shows a player's photo, which is 480 points square, at `photoScale`; or, when there is none or its file has gone,
+/// the default of that size.
+void showPhoto(Sprite& sprite, std::string_view headImage, std::string_view sizeName, float photoScale,
+               float defaultScale = 1);
 
 /// Shows the whole of a text of any length, in smaller letters if it would be wider than `width`.
 void setTextToFit(Label& label, std::string_view text, float width);

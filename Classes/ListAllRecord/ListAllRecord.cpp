@@ -34,6 +34,7 @@ private:
 ListAllRecord::ListAllRecord(int playerId) : tableWidth((Config::visibleSize.width - S(150)) / 2) {
     initUI();
     initData(playerId);
+    addListener();
     setKeyboardEnabled(true);
 }
 
@@ -49,7 +50,7 @@ void ListAllRecord::initUI() {
 
     raceTable = addTable(Config::centerX - S(25) - tableWidth);
     battleTable = addTable(Config::centerX + S(25));
-    TopRow(*this).addBackButton()->onClick(leave);
+    backButton = TopRow(*this).addBackButton();
     addMoreArrow();
 }
 
@@ -73,6 +74,10 @@ void ListAllRecord::initData(int playerId) {
     battleTable->reloadData();
 }
 
+void ListAllRecord::addListener() {
+    backButton->onClick(leave);
+}
+
 void ListAllRecord::onKeyReleased(KeyCode key) {
     if (key == KeyCode::Back) leave();
 }
@@ -91,14 +96,18 @@ Size ListAllRecord::rowSize(const TableView& /*table*/, std::size_t /*index*/) {
 }
 
 Ref<Node> ListAllRecord::rowAt(const TableView& table, std::size_t index, Ref<Node> reused) {
-    const bool isRace = raceTable == &table;
-    const Ref<RecordRow> row = reusedOrNew<RecordRow>(
-        reused, isRace ? "record_list/record_frame_race.png" : "record_list/record_frame_battle.png", tableWidth);
-    if (isRace) {
-        row->show("RACE", *raceRecords[index]);
-    } else {
-        row->show("BATTLE", *battleRecords[index]);
-    }
+    return raceTable == &table ? cellForRace(reused, index) : cellForBattle(reused, index);
+}
+
+Ref<Node> ListAllRecord::cellForRace(const Ref<Node>& reused, std::size_t index) const {
+    const auto row = reusedOrNew<RecordRow>(reused, "record_list/record_frame_race.png", tableWidth);
+    row->show("RACE", *raceRecords[index]);
+    return row;
+}
+
+Ref<Node> ListAllRecord::cellForBattle(const Ref<Node>& reused, std::size_t index) const {
+    const auto row = reusedOrNew<RecordRow>(reused, "record_list/record_frame_battle.png", tableWidth);
+    row->show("BATTLE", *battleRecords[index]);
     return row;
 }
 

@@ -4,6 +4,7 @@
 
 #include "Database/RecordModels.h"
 #include "Scene/Layer.h"
+#include "Widgets/Button.h"
 #include "Widgets/TableView.h"
 
 namespace vantor {
@@ -19,6 +20,7 @@ private:
     Ref<TableView> addTable(float left);
     void addMoreArrow();
     void initData(int playerId);
+    void addListener();
     void onKeyReleased(KeyCode key) override;
     static void leave();
 
@@ -26,8 +28,11 @@ private:
     Size rowSize(const TableView& table, std::size_t index) override;
     Ref<Node> rowAt(const TableView& table, std::size_t index, Ref<Node> reused) override;
     void rowTouched(const TableView& table, std::size_t index) override;
+    Ref<Node> cellForRace(const Ref<Node>& reused, std::size_t index) const;
+    Ref<Node> cellForBattle(const Ref<Node>& reused, std::size_t index) const;
 
     float tableWidth;
+    Ref<Button> backButton;
     Ref<TableView> raceTable;
     Ref<TableView> battleTable;
     std::vector<Ref<RecordModel>> raceRecords;

@@ -29,6 +29,7 @@ void NewProfile::Field::clear() const {
 
 NewProfile::NewProfile() {
     initUI();
+    addListener();
     setTouchEnabled(true);
     createHeadImageFolder();
     setKeyboardEnabled(true);
@@ -36,15 +37,14 @@ NewProfile::NewProfile() {
 
 void NewProfile::initUI() {
     addSlateBackdrop(*this);
-    topRow.addButton("profile/btn_top_cancel.png")->onClick([this] { cancelClick(); });
-    onClickWithSound(*topRow.addButton("profile/btn_top_ok.png"), [this] { okClick(); });
+    cancelButton = topRow.addButton("profile/btn_top_cancel.png");
+    okButton = topRow.addButton("profile/btn_top_ok.png");
 
     photoSprite =
         addChildAt(makeSprite("profile/img_new_profile.png"), {Config::centerX, screenTop() - S(450)}, Anchor::kTop);
     const Rect photo = photoSprite->boundingBox();
-    const auto photoButton = addChildAt(makeButton("profile/btn_new_profile_edit.png"),
-                                        {photo.right() + S(110), photo.bottom() - S(20)}, Anchor::kBottomRight);
-    photoButton->onClick([this] { showActionSelect(); });
+    photoButton = addChildAt(makeButton("profile/btn_new_profile_edit.png"),
+                             {photo.right() + S(110), photo.bottom() - S(20)}, Anchor::kBottomRight);
 
     initField(name, "profile/text_frame_new_profile_name.png", S(457), S(45), S(120));
     initField(slogan, "profile/text_frame_new_profile_slogan.png", S(200), S(50), S(100));
@@ -59,6 +59,12 @@ void NewProfile::initField(Field& field, std::string_view picture, float bottom,
     field.clear();
 
     field.inputBox.hold(InputBox::create(), this)->setMaxLength(field.maxLength);
+}
+
+void NewProfile::addListener() {
+    onClickWithSound(*okButton, [this] { okClick(); });
+    cancelButton->onClick([this] { cancelClick(); });
+    photoButton->onClick([this] { showActionSelect(); });
 }
 
 void NewProfile::setTitle(std::string_view title) {

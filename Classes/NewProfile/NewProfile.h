@@ -61,6 +61,7 @@ private:
 
     void initUI();
     void initField(Field& field, std::string_view picture, float bottom, float textRise, float fontSize);
+    void addListener();
 
     const Node* partAt(const Touch& touch) const;
     bool onTouchBegan(const Touch& touch) override;
@@ -93,7 +94,10 @@ private:
     std::string croppedImage;  ///< the last crop saved from this form: the photo that OK stores
 
     TopRow topRow{*this};
+    Ref<Button> cancelButton;
+    Ref<Button> okButton;
     Ref<Sprite> photoSprite;
+    Ref<Button> photoButton;
     Field name{.tag = 1, .maxLength = 11, .placeholder = "Your Name...", .placeholderColor = {73, 105, 117}};
     Field slogan{.tag = 2, .maxLength = 30, .placeholder = "Your Slogan...", .placeholderColor = {67, 101, 112}};
     const Node* touchedPart = nullptr;

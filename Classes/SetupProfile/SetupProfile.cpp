@@ -13,6 +13,7 @@ namespace vantor {
 SetupProfile::SetupProfile()
     : players(Database::getIntance().selectAllPlayer()), tableWidth(screenRight() - S(273) - S(61)) {
     initUI();
+    addListener();
     setKeyboardEnabled(true);
 }
 
@@ -22,10 +23,16 @@ void SetupProfile::initUI() {
     tableView->setDelegate(this);
 
     TopRow topRow(*this);
-    topRow.addBackButton()->onClick([this] { leave(); });
-    onClickWithSound(*topRow.addButton("profile/btn_top_az.png"), [this] { sortPlayers(); });
-    onClickWithSound(*topRow.addButton("profile/btn_top_new_profile.png"), [this] { addPlayer(); });
+    backButton = topRow.addBackButton();
+    sortButton = topRow.addButton("profile/btn_top_az.png");
+    newProfileButton = topRow.addButton("profile/btn_top_new_profile.png");
     addPageTitle(*this, "Profile");
+}
+
+void SetupProfile::addListener() {
+    backButton->onClick([this] { leave(); });
+    onClickWithSound(*sortButton, [this] { sortPlayers(); });
+    onClickWithSound(*newProfileButton, [this] { addPlayer(); });
 }
 
 void SetupProfile::onEnter() {

@@ -38,6 +38,7 @@ public:
 
 private:
     void initUI();
+    void addListener();
     void onEnter() override;
     void onKeyReleased(KeyCode key) override;
 
@@ -59,6 +60,9 @@ private:
     std::vector<Ref<PlayerModel>> players;  ///< in the order shown
     float tableWidth;
     Ref<TableView> tableView;
+    Ref<Button> backButton;
+    Ref<Button> sortButton;
+    Ref<Button> newProfileButton;
     Held<NewProfile> newProfile;
     Held<ViewProfile> viewProfile;
 };

@@ -18,6 +18,7 @@ ViewProfile::ViewProfile(const Ref<PlayerModel>& player)
     : player(player), achievementPlayers(Database::getIntance().selectAchievementByPlayerId(player->getId())) {
     initUI();
     initTableview();
+    addListener();
     setData();
     setKeyboardEnabled(true);
 }
@@ -34,14 +35,9 @@ void ViewProfile::initButtons() {
         return addChildAt(makeButton(picture), {screenRight(), above.boundingBox().bottom() - S(30)},
                           Anchor::kTopRight);
     };
-    const auto backButton = TopRow(*this).addBackButton();
-    const auto recordButton = addBelow(*backButton, "profile/btn_top_record.png");
-    const auto editButton = addBelow(*recordButton, "profile/btn_top_edit_profile.png");
-
-    backButton->onClick([this] { leave(); });
-    onClickWithSound(*recordButton,
-                     [this] { Director::instance().pushScene(ListAllRecord::createScene(player->getId())); });
-    onClickWithSound(*editButton, [this] { pushEditProfile(); });
+    backButton = TopRow(*this).addBackButton();
+    recordButton = addBelow(*backButton, "profile/btn_top_record.png");
+    editButton = addBelow(*recordButton, "profile/btn_top_edit_profile.png");
 }
 
 void ViewProfile::initPhoto() {
@@ -71,9 +67,15 @@ void ViewProfile::initFrame() {
     sloganWidth = tilesEnd - sloganLabel->position().x;
 }
 
+void ViewProfile::addListener() {
+    backButton->onClick([this] { leave(); });
+    onClickWithSound(*recordButton,
+                     [this] { Director::instance().pushScene(ListAllRecord::createScene(player->getId())); });
+    onClickWithSound(*editButton, [this] { pushEditProfile(); });
+}
+
 void ViewProfile::setData() {
-    photoSprite->setTexture(Config::getHeadImagePath(player->head_image, Config::headImageProfileDetail));
-    photoSprite->setScale(player->head_image.empty() ? kDefaultPhotoScale : 1);
+    showPhoto(*photoSprite, player->head_image, Config::headImageProfileDetail, 1, kDefaultPhotoScale);
     nameLabel->setText(Config::getStringByMaxLengthWithDimDimDim(player->name, kNameBudget));
     setTextToFit(*sloganLabel, player->slogan, sloganWidth);
 }
@@ -97,7 +99,7 @@ void ViewProfile::onFinishCreateNewProfile(const Ref<PlayerModel>& edited) {
 }
 
 void ViewProfile::leave() {
-    editProfile.detach();
+    freeMemory();
     Config::playButtonSound();
     Director::instance().popScene();
 }

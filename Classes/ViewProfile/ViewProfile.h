@@ -33,11 +33,13 @@ private:
     void initButtons();
     void initPhoto();
     void initFrame();
+    void addListener();
     void setData();
     void onKeyReleased(KeyCode key) override;
     void pushEditProfile();
     void onFinishCreateNewProfile(const Ref<PlayerModel>& edited) override;
     void leave();
+    void freeMemory() { editProfile.detach(); }
 
     // The achievements: ViewProfileGrid.cpp
     void initTableview();
@@ -52,6 +54,9 @@ private:
     std::vector<Ref<AchievementPlayerModel>> achievementPlayers;
     Held<NewProfile> editProfile;
 
+    Ref<Button> backButton;
+    Ref<Button> recordButton;
+    Ref<Button> editButton;
     Ref<Sprite> photoSprite;
     Ref<Label> nameLabel;
     Ref<Label> sloganLabel;

@@ -76,6 +76,13 @@ TEST_F(PlayerList, FollowsWhatIsCreatedEditedAndDeletedAboveIt) {
     EXPECT_EQ(pageName(), "Home");
 }
 
+TEST_F(PlayerList, APhotoWhoseFileHasGoneGivesWayToTheDefault) {
+    storePlayers({"Ada"});
+    sql("UPDATE player SET head_image = 'gone.png'");
+    openList();
+    EXPECT_EQ(boxOf("head_image/head_image_profile_list.png").size, (Size{118, 118}));
+}
+
 TEST_F(PlayerList, AThousandPlayersScrollThroughAFewRows) {
     sql("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000) "
         "INSERT INTO player (name, create_at, head_image, slogan) SELECT 'No. ' || i, '', '', '' FROM n");
