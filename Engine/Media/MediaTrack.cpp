@@ -101,7 +101,8 @@ std::unique_ptr<MediaTrack> MediaTrack::openAddress(const std::string& address, 
     auto track = std::make_unique<MediaTrack>();
     track->file_.reset(file);
     track->isPhoto_ = format != nullptr;
-    return track->openDecoder(kind) ? std::move(track) : nullptr;
+    if (!track->openDecoder(kind)) return nullptr;
+    return track;
 }
 
 bool MediaTrack::openDecoder(Kind kind) {
