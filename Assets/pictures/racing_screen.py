@@ -38,10 +38,10 @@ def bottom_strip():
     """One long panel that rises under the clock, cut into its left piece, its tile and its right piece."""
     canvas = Canvas(900, 160)
     panel(canvas, polygon((-40, -20), (940, -20), (940, 158), (510, 158), (473, 78), (-40, 78)), glow=0)
-    stripes(canvas, 214, 22, 30, CYAN, 8)
+    stripes(canvas, 258, 22, 30, CYAN, 8)  # clear of a race number of four digits
     low = Canvas(900, 80)
     low.paste(canvas)
-    return {"racing_bottom_l.png": low.columns(0, 260), "racing_bottom_m.png": low.columns(300, TILE),
+    return {"racing_bottom_l.png": low.columns(0, 320), "racing_bottom_m.png": low.columns(340, TILE),
             "racing_bottom_r.png": canvas.columns(420, 480)}
 
 

@@ -1,9 +1,9 @@
 #include "ViewProfile/ViewProfile.h"
 
+#include "Common/PhotoWindow.h"
 #include "Common/Scenery.h"
 #include "Database/Database.h"
 #include "ListAllRecord/ListAllRecord.h"
-#include "Render/ClippingNode.h"
 #include "Scene/Director.h"
 
 namespace vantor {
@@ -41,14 +41,9 @@ void ViewProfile::initButtons() {
 }
 
 void ViewProfile::initPhoto() {
-    const Vec2 middle = S({955, 540.2f}) / 2;
-    const auto stencil = makeSprite("profile/profile_detail_photo_mask.png");
-    stencil->setPosition(middle);
-
-    const auto photoClip = ClippingNode::create(stencil, 0.05f);
-    photoClip->setContentSize(stencil->contentSize());
-    addChildAt(photoClip, {screenLeft() + S(120), screenTop() - S(121)}, Anchor::kTopLeft);
-    photoSprite = photoClip->addChildAt(Sprite::create(), middle);
+    const PhotoWindow window("profile/profile_detail_photo_mask.png", S({955, 540.2f}) / 2);
+    addChildAt(window.clip, {screenLeft() + S(120), screenTop() - S(121)}, Anchor::kTopLeft);
+    photoSprite = window.photo;
 }
 
 void ViewProfile::initFrame() {
