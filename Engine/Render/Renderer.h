@@ -58,6 +58,8 @@ public:
     /// The nearest corner of a pixel, in points of the target.
     Vec2 snapToPixel(Vec2 point) const;
 
+    /// The corners of the triangles gathered so far, three to each.
+    const std::vector<Vertex>& vertices() const { return vertices_; }
     /// Draws what has been gathered so far, and answers the driver's error code, or 0.
     unsigned takeError();
 

@@ -1,0 +1,47 @@
+#include "Battle/Battle.h"
+#include "Database/Database.h"
+#include "Racing/Racing.h"
+#include "Support/Figures.h"
+#include "Support/History.h"
+#include "Support/ShownGame.h"
+
+namespace bench {
+namespace {
+
+using namespace vantor;
+
+constexpr int kEarlierGames = 1000;
+
+std::size_t gamesOnFile(const PlayerModel& player) {
+    Database& database = Database::getIntance();
+    return database.selectAllRaceRecordByPlayer(player.id).size() +
+           database.selectAllBattleRecordByPlayerId(player.id).size();
+}
+
+/// Times all that the station's end command sets off, the writes to the disk included. The earlier games are all of
+/// the same kind and by the same players, which gives the achievements the most to count.
+void store(benchmark::State& state, const std::string& kind, Ref<Scene> (*createScene)(int),
+           void (*storeEarlier)(const Players&, int)) {
+    ShownGame game;
+    const Players players = storeEightPlayers();
+    storeEarlier(players, kEarlierGames);
+
+    const Samples times = timeEach(state, [&] {
+        Config::contestants = players;
+        game.replaceScene([&] { return createScene(Station::kStartIn1); });
+        game.wait(5);
+        ShownGame::drawFrame();
+        TextureCache::instance().finishLoading();
+        return millisecondsOf([&] { game.send({Station::kEnd}); });
+    });
+    if (gamesOnFile(*players.back()) != kEarlierGames + static_cast<std::size_t>(state.iterations())) {
+        throw std::runtime_error("a game was not stored");
+    }
+    report("Storing an eight-player " + kind + " after 1,000: slowest of 20", times.worst(), "ms",
+           atMost(kFrameMilliseconds));
+}
+BENCHMARK_CAPTURE(store, race, "race", Racing::createScene, storeRaces)->Apply(timedRuns<20>);
+BENCHMARK_CAPTURE(store, battle, "battle", Battle::createScene, storeBattles)->Apply(timedRuns<20>);
+
+}  // namespace
+}  // namespace bench

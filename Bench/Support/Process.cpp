@@ -1,0 +1,58 @@
+#include "Support/Process.h"
+
+#include <array>
+#include <csignal>
+#include <ctime>
+#include <stdexcept>
+
+#include <fmt/core.h>
+
+#include "Support/ShownGame.h"
+
+namespace bench {
+namespace {
+
+/// The shell tells its process id, and then becomes the program.
+std::string commandFor(const std::string& dataFolder, const std::string& scriptFile) {
+    return fmt::format("echo $$; exec '{}/vantor' --size {}x{} --data-dir '{}' --script '{}' 2>/dev/null",
+                       VANTOR_BUILD_DIR, ShownGame::kWindow.width, ShownGame::kWindow.height, dataFolder, scriptFile);
+}
+
+}  // namespace
+
+double statusOf(pid_t process, const std::string& field) {
+    const std::string status = testing_support::readFile(fmt::format("/proc/{}/status", process));
+    const std::string heading = '\n' + field + ':';
+    return std::stod(status.substr(status.find(heading)).substr(heading.size()));
+}
+
+RunningProgram::RunningProgram(const std::string& script)
+    : output_(popen(commandFor(data_.path(), data_.write("script", script)).c_str(), "r")),
+      id_(std::stoi(readLine())) {}
+
+RunningProgram::~RunningProgram() {
+    kill(id_, SIGTERM);
+    pclose(output_);
+}
+
+void RunningProgram::awaitDump() {
+    while (readLine() != "end\n") {
+    }
+}
+
+double RunningProgram::processorMilliseconds() const {
+    clockid_t clock = 0;
+    timespec used{};
+    if (clock_getcpuclockid(id_, &clock) != 0 || clock_gettime(clock, &used) != 0) {
+        throw std::runtime_error("cannot read the program's processor time");
+    }
+    return static_cast<double>(used.tv_sec) * 1e3 + static_cast<double>(used.tv_nsec) / 1e6;
+}
+
+std::string RunningProgram::readLine() {
+    std::array<char, 1024> line{};
+    if (!output_ || !std::fgets(line.data(), line.size(), output_)) throw std::runtime_error("the program ended early");
+    return line.data();
+}
+
+}  // namespace bench
