@@ -1,5 +1,7 @@
 #include "Render/TextureCache.h"
 
+#include <malloc.h>
+
 #include "Core/Files.h"
 #include "Platform/Window.h"
 #include "Scene/Actions.h"
@@ -9,9 +11,20 @@ namespace engine {
 namespace {
 
 /// Beyond this many bytes of pixels, the pictures that nothing shows give their memory back.
-constexpr std::size_t kBudget = std::size_t{160} << 20;
+constexpr std::size_t kBudget = std::size_t{128} << 20;
+/// Room for any backdrop; a photo may be larger, and is the system's to keep.
+constexpr int kLargestHeapBlock = 10 << 20;
 
 }  // namespace
+
+TextureCache::TextureCache() {
+    // Pictures are decoded on short-lived threads. The C library would give each thread a heap of its own and keep
+    // what is freed there, which in the end is several times the budget. With one heap, the next picture takes the last
+    // one's place, and no frame waits for the system to hand out fresh pages.
+    mallopt(M_ARENA_MAX, 1);
+    mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
+    mallopt(M_TRIM_THRESHOLD, kBudget);
+}
 
 Ref<Texture> TextureCache::get(const std::string& name) {
     if (name.empty()) return nullptr;

@@ -14,6 +14,8 @@ class Node;
 /// One texture for each picture file. A name is an asset's, or an absolute path.
 class TextureCache : public Service<TextureCache> {
 public:
+    TextureCache();
+
     /// Starts decoding in the background. Null for "", and for a missing or broken file, which is logged once.
     Ref<Texture> get(const std::string& name);
     /// Calls back, unless `owner` has left, once the picture has been decoded; with null if it could not be.
