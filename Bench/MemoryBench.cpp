@@ -1,12 +1,10 @@
 #include <fstream>
 
 #include <malloc.h>
-#include <unistd.h>
 
 #include "Config/Config.h"
 #include "Support/Figures.h"
 #include "Support/History.h"
-#include "Support/Process.h"
 #include "Support/ShownGame.h"
 
 namespace bench {
@@ -15,7 +13,9 @@ namespace {
 using namespace vantor;
 
 double megabytesOf(const std::string& field) {
-    return statusOf(getpid(), field) * 1024 / 1e6;
+    const std::string status = testing_support::readFile("/proc/self/status");
+    const double kibibytes = std::stod(status.substr(status.find(field)).substr(field.size()));
+    return kibibytes * 1024 / 1e6;
 }
 
 /// Gives back what earlier benchmarks have freed, and has the kernel forget their peak.
@@ -72,11 +72,11 @@ void hundredGames(benchmark::State& state) {
     std::vector<double> resident;
     timeEach(state, [&] {
         const double milliseconds = millisecondsOf([&] { playGame(game, players, resident.size() % 2 == 0); });
-        resident.push_back(megabytesOf("VmRSS"));
+        resident.push_back(megabytesOf("VmRSS:"));
         return milliseconds;
     });
     const double afterTen = resident.at(9);
-    report("Resident memory: peak in 100 games", megabytesOf("VmHWM"), "MB", atMost(400));
+    report("Resident memory: peak in 100 games", megabytesOf("VmHWM:"), "MB", atMost(400));
     report("Resident memory: after 10 games", afterTen, "MB");
     report("Resident memory: after 100 games", resident.back(), "MB");
     report("Resident memory: growth between the two", 100 * (resident.back() / afterTen - 1), "%", atMost(2));

@@ -1,4 +1,4 @@
-#include "Support/Process.h"
+#include "Support/RunningProgram.h"
 
 #include <array>
 #include <csignal>
@@ -20,12 +20,6 @@ std::string commandFor(const std::string& dataFolder, const std::string& scriptF
 
 }  // namespace
 
-double statusOf(pid_t process, const std::string& field) {
-    const std::string status = testing_support::readFile(fmt::format("/proc/{}/status", process));
-    const std::string heading = '\n' + field + ':';
-    return std::stod(status.substr(status.find(heading)).substr(heading.size()));
-}
-
 RunningProgram::RunningProgram(const std::string& script)
     : output_(popen(commandFor(data_.path(), data_.write("script", script)).c_str(), "r")),
       id_(std::stoi(readLine())) {}
@@ -40,7 +34,11 @@ void RunningProgram::awaitDump() {
     }
 }
 
-double RunningProgram::processorMilliseconds() const {
+double RunningProgram::millisecondsOfMainThread() const {
+    return std::stod(testing_support::readFile(fmt::format("/proc/{}/schedstat", id_))) / 1e6;
+}
+
+double RunningProgram::millisecondsOfAllThreads() const {
     clockid_t clock = 0;
     timespec used{};
     if (clock_getcpuclockid(id_, &clock) != 0 || clock_gettime(clock, &used) != 0) {
