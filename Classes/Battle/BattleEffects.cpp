@@ -37,7 +37,7 @@ void Battle::arriveFinalHit() {
     isFinalHit = true;
     Audio::instance().playEffect(kArrivalSound);
     ring->finalhitLayout();
-    setPicture(*background, "battle/battle_bg_final_hit.png");
+    setPicture(*background, kFinalHitBackground);
 }
 
 void Battle::attackMode() {
@@ -71,7 +71,7 @@ void Battle::stopAttackMode() {
 
 void Battle::hurryUpIn() {
     if (std::exchange(isHurrying, true)) return;
-    if (lifePoints > kNearlyDestroyed) setPicture(*background, "battle/battle_bg_hurry_up.png");
+    if (lifePoints > kNearlyDestroyed) setPicture(*background, kHurryUpBackground);
     hurryMask->setVisible(true);
     hurryMask->run(repeatForever(blink(2, 4)));
     hurryUpText->run(fadeIn(frames(5)));

@@ -51,7 +51,7 @@ void Battle::runMissionClearAnimation() {
 
 void Battle::runGameOverAnimation() {
     Audio::instance().playEffect("sound/short-soundeffect/FAST POWER FAILURE_16bit 44 hz MONO.mp3");
-    setPicture(*background, "battle/battle_bg_game_over.png");
+    setPicture(*background, kGameOverBackground);
 
     currentBase().run(sequence(moveTo(0.1, onCenterLine(665)), moveTo(frames(2), onCenterLine(595)),
                                moveTo(1.1, onCenterLine(-595))));

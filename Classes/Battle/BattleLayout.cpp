@@ -23,6 +23,7 @@ void Battle::initUI() {
     const Vec2 center = screenCenter();
 
     background = addCentered(*this, "battle/battle_bg_normal.png");
+    keepReady(*this, {kFinalHitBackground, kHurryUpBackground, kGameOverBackground});
     attackBackground = addFadedOut("battle/attack-bg.jpg", center);
     addChildAt(makeSprite("battle/battle_pattren_l.png"), {screenLeft(), screenTop()}, Anchor::kTopLeft);
     addChildAt(makeSprite("battle/battle_pattren_r.png"), {screenRight(), screenTop()}, Anchor::kTopRight);

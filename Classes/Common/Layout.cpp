@@ -16,6 +16,12 @@ void setPicture(Sprite& sprite, std::string_view picture) {
     sprite.setTexture(Config::returnPath(picture));
 }
 
+void keepReady(Node& page, std::vector<std::string> pictures) {
+    page.after(1, [&page, pictures = std::move(pictures)] {
+        for (const std::string& picture : pictures) page.addChild(makeSprite(picture))->setVisible(false);
+    });
+}
+
 void showPhoto(Sprite& sprite, std::string_view headImage, std::string_view sizeName, float photoScale,
                float defaultScale) {
     sprite.setTexture(Config::getHeadImagePath(headImage, sizeName));

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "Config/Config.h"
 #include "Render/Label.h"
@@ -31,6 +33,8 @@ inline float screenTop() {
 Ref<Sprite> makeSprite(std::string_view picture);
 Ref<Button> makeButton(std::string_view picture);
 void setPicture(Sprite& sprite, std::string_view picture);
+/// Has large pictures decoded once the page has opened, and holds them while it lives, so that no frame waits for them.
+void keepReady(Node& page, std::vector<std::string> pictures);
 
 /// Shows a player's photo, which is 480 points square, at `photoScale`; or, when there is none or its file has gone,
 /// the default of that size.

@@ -3,6 +3,11 @@
 namespace vantor {
 namespace {
 
+constexpr auto kBackground = "racing/bg_racing_finish.jpg";
+constexpr auto kPhotoBackground = "racing/racing_finish_photo_bg.png";
+constexpr auto kChampionBackground = "racing/bg_racing_champion.jpg";
+constexpr auto kChampionPhotoBackground = "racing/racing_champion_photo_bg.png";
+
 constexpr int kNameBudget = 8;
 constexpr float kPhotoScale = 889.0f / 960;
 
@@ -35,8 +40,12 @@ GameFinish::GameFinish() {
     initFirstUIData();
 }
 
+void GameFinish::keepPicturesReady(Node& page) {
+    keepReady(page, {kBackground, kPhotoBackground, kChampionBackground, kChampionPhotoBackground});
+}
+
 void GameFinish::initUI() {
-    background = addCentered(*this, "racing/bg_racing_finish.jpg");
+    background = addCentered(*this, kBackground);
 
     totalTimeLabel = addChildAt(makeCardTime(250), middleAt(1871) + S({120, 0}));
     const Rect time = totalTimeLabel->boundingBox();
@@ -45,7 +54,7 @@ void GameFinish::initUI() {
     const Rect word = totalWord->boundingBox();
     timeWord = addChildAt(makeCardCaption("TIME", 100), {word.center().x - S(10), word.bottom() - S(20)});
 
-    photoBackground = addChildAt(makeSprite("racing/racing_finish_photo_bg.png"), middleAt(1048));
+    photoBackground = addChildAt(makeSprite(kPhotoBackground), middleAt(1048));
     photoLight = addChildAt(makeSprite("racing/racing_finish_photo_light.png"), middleAt(1048));
     addChildAt(window.clip, middleAt(1048));
 
@@ -71,8 +80,8 @@ void GameFinish::initData(const PlayerTimer& timer) {
 
 void GameFinish::setChampion() {
     isChampion = true;
-    setPicture(*background, "racing/bg_racing_champion.jpg");
-    setPicture(*photoBackground, "racing/racing_champion_photo_bg.png");
+    setPicture(*background, kChampionBackground);
+    setPicture(*photoBackground, kChampionPhotoBackground);
     setPicture(*finishText, "racing/racing_champion_txt_champion.png");
 }
 

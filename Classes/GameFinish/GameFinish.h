@@ -12,6 +12,7 @@ class GameFinish : public Layer {
 public:
     GameFinish();
     static Ref<GameFinish> create() { return make<GameFinish>(); }
+    static void keepPicturesReady(Node& page);
 
     void initData(const PlayerTimer& timer);
     /// The champion's card has pictures of its own, and stays twice as long.

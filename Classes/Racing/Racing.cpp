@@ -24,6 +24,7 @@ Racing::Racing(int startCode) {
     initData();
     addListener();
     addBottomMenuPoint();
+    GameFinish::keepPicturesReady(*this);
     setTouchEnabled(true);
     setKeyboardEnabled(true);
 }
