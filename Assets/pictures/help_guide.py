@@ -78,7 +78,7 @@ STEPS = (("WHAT YOU NEED", equipment,
            "Race each other over three laps, or battle the station together.")),
          ("CREATE YOUR PILOTS", profiles,
           ("Give each pilot a name, a slogan and a photo.",
-           "A profile collects that pilot's records and up to thirty achievements.")),
+           "A profile collects that pilot's records and tracks thirty achievements.")),
          ("CHECK IN", checking_in,
           ("Each drone that reports to the station gets a row with its number.",
            "Tap a row to choose its pilot. A drone without one flies as a guest.")),
@@ -106,18 +106,19 @@ def with_tab(face):
 
 
 def guide_banner():
-    canvas = Canvas(1100, 400)
-    shape = slanted(6, 30, 1088, 330)
+    """It sits high in its picture: with the page scrolled down, only its empty lower edge shows beside the title."""
+    canvas = Canvas(1100, 440)
+    shape = slanted(6, 118, 1088, 300)
     panel(canvas, shape, body=mix(NAVY, BLUE, 0.14), glow=0.7, edge=3)
     with canvas.inside(shape):
-        canvas.fill(chequers(400, 30, 14, 6, 55), across(560, 1100, alpha(CYAN, 0), alpha(CYAN, 0.25)))
-        canvas.light(850, 40, 400, alpha(INK, 0.6), 0.3)
-    station(canvas, 862, 206, 330)
-    canvas.paste(drone(RED, 270, -40, 27, 9), 742, 186)
-    headline(canvas, "QUICK START", 156, 278, 76, ICE, align=0, halo=CYAN)
-    headline(canvas, "GUIDE", 120, 196, 76, GOLD, align=0, halo=AMBER)
-    canvas.fill(text("Six steps to your first flight", 100, 92, 36, ITALIC), WHITE)
-    canvas.paste(round_button(64, "next"), 556, 103)
+        canvas.fill(chequers(400, 118, 15, 6, 50), across(560, 1100, alpha(CYAN, 0), alpha(CYAN, 0.25)))
+        canvas.light(850, 150, 400, alpha(INK, 0.6), 0.3)
+    station(canvas, 872, 282, 262)
+    canvas.paste(drone(RED, 240, -40, 27, 9), 758, 262)
+    headline(canvas, "QUICK START", 156, 350, 76, ICE, align=0, halo=CYAN)
+    headline(canvas, "GUIDE", 120, 270, 76, GOLD, align=0, halo=AMBER)
+    canvas.fill(text("Six steps to your first flight", 86, 168, 36, ITALIC), WHITE)
+    canvas.paste(round_button(64, "next"), 542, 182)
     return canvas
 
 
