@@ -14,12 +14,7 @@ namespace {
 void openDatabase() {
     Database& database = Database::getIntance();
     database.initDB();
-    database.createPlayerTable();
-    database.createAchievementPlayerRelationTable();
-    database.createRecordTable();
-    database.createRaceRecordPlayerRelationTable();
-    database.createBattleRecordTable();
-    database.createBattleRecordPlayerRelationTable();
+    database.createTables();
 }
 
 void setUpScreen() {

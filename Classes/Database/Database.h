@@ -17,6 +17,8 @@ public:
     void initDB();
     void close();
 
+    /// Each of the six that is missing. One that fails does not stop the others.
+    void createTables();
     void createPlayerTable();
     void createAchievementPlayerRelationTable();
     void createRecordTable();

@@ -3,6 +3,15 @@
 // Rows are written and read by position, so the order of the columns is part of the file's format.
 namespace vantor {
 
+void Database::createTables() {
+    createPlayerTable();
+    createAchievementPlayerRelationTable();
+    createRecordTable();
+    createRaceRecordPlayerRelationTable();
+    createBattleRecordTable();
+    createBattleRecordPlayerRelationTable();
+}
+
 void Database::createPlayerTable() {
     createTable(R"(CREATE TABLE IF NOT EXISTS player (
         id INTEGER PRIMARY KEY autoincrement,

@@ -20,12 +20,7 @@ protected:
     void open() {
         database.close();
         database.initDB();
-        database.createPlayerTable();
-        database.createAchievementPlayerRelationTable();
-        database.createRecordTable();
-        database.createRaceRecordPlayerRelationTable();
-        database.createBattleRecordTable();
-        database.createBattleRecordPlayerRelationTable();
+        database.createTables();
     }
 
     bool addPlayer(const std::string& name, const std::string& slogan = "") {
