@@ -159,6 +159,7 @@ public:
     static constexpr auto kEffectsKey = "sfx";
     static constexpr float kDefaultVolume = 0.25f;
     static float storedVolume(const std::string& key, float fallback = kDefaultVolume);
+    static void applyStoredVolumes();
 
     static void playButtonSound();
     /// Logs and plays one of the short effects, and answers its id.

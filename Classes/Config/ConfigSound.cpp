@@ -17,6 +17,11 @@ float Config::storedVolume(const std::string& key, float fallback) {
     return std::clamp(Settings::instance().getFloat(key, fallback), 0.0f, 1.0f);
 }
 
+void Config::applyStoredVolumes() {
+    Audio::instance().setEffectsVolume(storedVolume(kEffectsKey));
+    Audio::instance().setMusicVolume(storedVolume(kMusicKey));
+}
+
 void Config::playButtonSound() {
     playShortEffect("MULTIMEDIA - EVENT NOTIFICATION 08 AALIBRARY_16bit 44Hz.mp3");
 }

@@ -17,6 +17,8 @@ void fadeToHome() {
 
 VideoPlayerSceneLayer::VideoPlayerSceneLayer() {
     Config::setup();
+    // The video has sound, which a player who has muted the game must not hear.
+    Config::applyStoredVolumes();
     ratio = Config::visibleSize.width / kStillPictureWidth;
     logLine("ratio {:f}", ratio);
     addStillPicture();

@@ -24,6 +24,13 @@ TEST_F(Intro, TheVideoPlaysWithoutMusicAndLeadsHomeWhenItCompletes) {
     EXPECT_EQ(pageName(), "Home");
 }
 
+TEST_F(Intro, ItsSoundKeepsToTheStoredVolume) {
+    data.write("settings.json", R"({"sfx": 0})");
+    wait(0.1);
+    ASSERT_THAT(soundingEffects(), testing::SizeIs(1));
+    EXPECT_EQ(Audio::instance().effectsVolume(), 0);
+}
+
 TEST_F(Intro, ATouchSkipsItAndASecondOneDuringTheFadePressesNothing) {
     tap(Vec2{10, 10});
     EXPECT_EQ(pageName(), "Home");
