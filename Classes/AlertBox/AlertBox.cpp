@@ -6,8 +6,10 @@ AlertBox::AlertBox(Form form, std::string_view title) {
     initUI();
     if (form == Form::Notice) {
         initUIOK();
+        addListenerOK();
     } else {
         initUIOKAndCancel();
+        addListenerOKAndCancel();
     }
     setTitle(title);
     setTouchEnabled(true);
@@ -20,16 +22,25 @@ void AlertBox::initUI() {
 }
 
 void AlertBox::initUIOK() {
-    onClickWithSound(*TopRow(*this).addButton("options/options_ok.png"), [this] { removeFromParent(); });
+    okButton = TopRow(*this).addButton("options/options_ok.png");
 }
 
 void AlertBox::initUIOKAndCancel() {
     TopRow row(*this);
-    onClickWithSound(*row.addButton("profile/btn_top_cancel.png"), [this] {
+    cancelButton = row.addButton("profile/btn_top_cancel.png");
+    okButton = row.addButton("profile/btn_top_ok.png");
+}
+
+void AlertBox::addListenerOK() {
+    onClickWithSound(*okButton, [this] { removeFromParent(); });
+}
+
+void AlertBox::addListenerOKAndCancel() {
+    onClickWithSound(*okButton, [this] { report(kOk); });
+    onClickWithSound(*cancelButton, [this] {
         removeFromParent();
         report(kCancel);
     });
-    onClickWithSound(*row.addButton("profile/btn_top_ok.png"), [this] { report(kOk); });
 }
 
 void AlertBox::report(int button) const {

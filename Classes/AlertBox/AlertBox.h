@@ -37,10 +37,15 @@ private:
     void initUI();
     void initUIOK();
     void initUIOKAndCancel();
+    void addListenerOK();
+    void addListenerOKAndCancel();
     void report(int button) const;
 
     void onTouchEnded(const Touch& /*touch*/) override { removeFromParent(); }
 
+    Ref<Button> okButton;
+    /// Null in a notice.
+    Ref<Button> cancelButton;
     Ref<Label> titleLabel;
 };
 

@@ -12,8 +12,16 @@ struct PictureSet {
     std::string_view rising;
     std::string_view falling;
     /// The digits that may stand for {} in the two names.
-    std::string_view big;
-    std::string_view small;
+    std::string_view bigSet;
+    std::string_view smallSet;
+
+    std::string getRandomBigSlash(bool isRising) const { return pickFrom(bigSet, isRising); }
+    std::string getRandomSmallSlash(bool isRising) const { return pickFrom(smallSet, isRising); }
+
+    std::string pickFrom(std::string_view digits, bool isRising) const {
+        const int choice = Random::instance().between(0, static_cast<int>(digits.size()) - 1);
+        return fmt::format(fmt::runtime(isRising ? rising : falling), digits[static_cast<std::size_t>(choice)]);
+    }
 };
 
 /// In the order of `BackgroundSlash::Variant`.
@@ -26,11 +34,6 @@ constexpr std::array kPictureSets{
 constexpr double kLeanInDegrees = 25;
 /// How far beyond the screen a slash turns round.
 constexpr float kOvershoot = 600;
-
-void setRandomPicture(Sprite& sprite, std::string_view name, std::string_view numbers) {
-    const int choice = Random::instance().between(0, static_cast<int>(numbers.size()) - 1);
-    setPicture(sprite, fmt::format(fmt::runtime(name), numbers[static_cast<std::size_t>(choice)]));
-}
 
 /// How far a slash moves sideways while it rises or falls by `height`.
 int driftOver(double height) {
@@ -95,10 +98,10 @@ void BackgroundSlash::slashEnd(SingleSlash& slash, Direction direction) {
 
 void BackgroundSlash::choosePictures(SingleSlash& slash, Direction direction) const {
     const PictureSet& set = kPictureSets.at(static_cast<std::size_t>(variant));
-    const std::string_view name = direction == Direction::Rising ? set.rising : set.falling;
-    setRandomPicture(*slash.bigSprite, name, set.big);
-    setRandomPicture(*slash.smallSprite1, name, set.small);
-    setRandomPicture(*slash.smallSprite2, name, set.small);
+    const bool isRising = direction == Direction::Rising;
+    setPicture(*slash.bigSprite, set.getRandomBigSlash(isRising));
+    setPicture(*slash.smallSprite1, set.getRandomSmallSlash(isRising));
+    setPicture(*slash.smallSprite2, set.getRandomSmallSlash(isRising));
     slash.ranVisibleSub();
 }
 

@@ -26,6 +26,7 @@ constexpr int kModalZOrder = 1;
 CheckIn::CheckIn(int mode) : mode(mode) {
     listenToStation();
     initUI();
+    addListener();
     addPopup();
     insertPlayerForReplay();
     setTouchEnabled(true);
@@ -57,9 +58,13 @@ void CheckIn::initUI() {
                {screenLeft(), screenTop()}, Anchor::kTopLeft);
     addPageTitle(*this, isRace ? "Check in: Racing" : "Check in: Battle");
 
-    TopRow(*this).addBackButton()->onClick([this] { back(); });
+    backButton = TopRow(*this).addBackButton();
     addChildAt(makeSprite("check_in/checkin_directions.png"),
                {-2 * Config::unSeeMargin + S(-528), screenTop() - S(358)}, Anchor::kTopLeft);
+}
+
+void CheckIn::addListener() {
+    backButton->onClick([this] { back(); });
 }
 
 void CheckIn::addPopup() {

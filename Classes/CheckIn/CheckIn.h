@@ -21,6 +21,7 @@ public:
 
 private:
     void initUI();
+    void addListener();
     void addPopup();
     void insertPlayerForReplay();
 
@@ -38,6 +39,7 @@ private:
     void onTouchEnded(const Touch& touch) override;
     void onKeyReleased(KeyCode key) override;
 
+    Ref<Button> backButton;
     int mode;
     /// In the order the drones reported in.
     std::vector<CheckInRowAttribute> rows;

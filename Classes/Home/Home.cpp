@@ -1,9 +1,7 @@
 #include "Home/Home.h"
 
-#include "Common/Scenery.h"
 #include "Core/Log.h"
 #include "Help/Help.h"
-#include "Home/HomeArtwork.h"
 #include "Info/Info.h"
 #include "Media/Audio.h"
 #include "Option/Option.h"
@@ -20,11 +18,6 @@ namespace {
 /// Over the artwork.
 constexpr int kFrontZOrder = 1;
 
-void applyStoredVolumes() {
-    Audio::instance().setEffectsVolume(Config::storedVolume(Config::kEffectsKey));
-    Audio::instance().setMusicVolume(Config::storedVolume(Config::kMusicKey));
-}
-
 void preloadCropPage() {
     for (const auto* picture : {"profile/bg_profile_crop.png", "profile/btn_top_save.png"}) {
         TextureCache::instance().get(Config::returnPath(picture));
@@ -36,10 +29,9 @@ Vec2 logoPosition(float x, float margins) {
 }
 
 /// A button takes touches from the start, though it is not seen until the menu fades in.
-Ref<Button> makeMenuButton(std::string_view name, void (*action)()) {
+Ref<Button> makeMenuButton(std::string_view name) {
     auto button = makeButton(fmt::format("main_menu/btn_menu_{}.png", name));
     button->setOpacity(kTransparent);
-    onClickWithSound(*button, action);
     return button;
 }
 
@@ -47,10 +39,14 @@ Ref<Button> makeMenuButton(std::string_view name, void (*action)()) {
 
 Home::Home() {
     VTRecorder::delegate = nullptr;
-    applyStoredVolumes();
+    Config::applyStoredVolumes();
     Config::setup();
 
     initUI();
+    initDrone();
+    initDroneAnimation();
+    initPolyAnimation();
+    addListener();
     after(frames(15), [this] { runLogoAnimation(); });
     after(frames(25), [this] { runMenuAnimation(); });
 
@@ -64,20 +60,27 @@ void Home::initUI() {
     addCentered(*this, HomeArtwork::kBackground);
     logo = addChildAt(makeSprite("main_menu/logo.png"), logoPosition(3780, 2), kFrontZOrder);
     addMenu();
-    CornerPolygons::addTo(*this).drift();
-    HomeArtwork::addTo(*this).animate();
+    polygons = CornerPolygons::addTo(*this);
 }
 
 void Home::addMenu() {
-    startButton =
-        addChildAt(makeMenuButton("start", enterStart), {Config::centerX + S(468), Config::origin.y + S(460)});
-    smallButtons = {makeMenuButton("help", enterHelp), makeMenuButton("info", enterInfo),
-                    makeMenuButton("option", enterOption), makeMenuButton("profile", enterProfile)};
+    startButton = addChildAt(makeMenuButton("start"), {Config::centerX + S(468), Config::origin.y + S(460)});
+    smallButtons = {makeMenuButton("help"), makeMenuButton("info"), makeMenuButton("option"),
+                    makeMenuButton("profile")};
 
     Vec2 next{startButton->boundingBox().left(), Config::origin.y + S(228)};
     for (const auto& button : smallButtons) {
         next.x = addChildAt(button, next, Anchor::kLeft, kFrontZOrder)->boundingBox().right() + S(122);
     }
+}
+
+void Home::addListener() {
+    const auto& [help, info, option, profile] = smallButtons;
+    onClickWithSound(*startButton, enterStart);
+    onClickWithSound(*help, enterHelp);
+    onClickWithSound(*info, enterInfo);
+    onClickWithSound(*option, enterOption);
+    onClickWithSound(*profile, enterProfile);
 }
 
 void Home::runLogoAnimation() {

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <vector>
+#include <array>
 
-#include "Common/Layout.h"
+#include "Common/Scenery.h"
+#include "Home/HomeArtwork.h"
 #include "ShareFlow/LoggingLoginListener.h"
 
 namespace vantor {
@@ -17,6 +18,11 @@ public:
 private:
     void initUI();
     void addMenu();
+    void initDrone() { artwork = HomeArtwork::addTo(*this); }
+    void initDroneAnimation() const { artwork.animate(); }
+    void initPolyAnimation() const { polygons.drift(); }
+    void addListener();
+
     void runLogoAnimation();
     void runMenuAnimation();
     void runStartButtonAnimation();
@@ -35,7 +41,9 @@ private:
     Ref<Sprite> logo;
     Ref<Button> startButton;
     /// Help, info, options and profiles.
-    std::vector<Ref<Button>> smallButtons;
+    std::array<Ref<Button>, 4> smallButtons;
+    CornerPolygons polygons;
+    HomeArtwork artwork;
 };
 
 }  // namespace vantor

@@ -51,16 +51,20 @@ void openInBrowser(std::string_view address) {
 
 Info::Info() {
     initBG();
-    HomeArtwork::addTo(*this);
+    initDrone();
     initInfo();
     addListener();
-    Layer::setTouchEnabled(true);
+    setTouchEnabled(true);
     setKeyboardEnabled(true);
 }
 
 void Info::initBG() {
     addCentered(*this, HomeArtwork::kBackground);
     CornerPolygons::addTo(*this);
+}
+
+void Info::initDrone() {
+    HomeArtwork::addTo(*this);
 }
 
 void Info::initInfo() {

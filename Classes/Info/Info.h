@@ -13,6 +13,7 @@ public:
 
 private:
     void initBG();
+    void initDrone();
     void initInfo();
     void addDescription();
     void addLinks();

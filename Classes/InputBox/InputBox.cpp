@@ -6,6 +6,7 @@ namespace vantor {
 
 InputBox::InputBox() {
     initUI();
+    addListener();
     setTouchEnabled(true);
 }
 
@@ -30,9 +31,13 @@ void InputBox::initUI() {
     const auto addButton = [this](std::string_view picture, float right) {
         return addChildAt(makeButton(picture), {right, screenTop() - S(278)}, Anchor::kTopRight);
     };
-    const auto cancelButton = addButton("profile/btn_top_cancel.png", screenRight());
+    cancelButton = addButton("profile/btn_top_cancel.png", screenRight());
+    okButton = addButton("profile/btn_top_ok.png", cancelButton->boundingBox().left());
+}
+
+void InputBox::addListener() {
+    okButton->onClick([this] { ok(); });
     cancelButton->onClick([this] { cancel(); });
-    addButton("profile/btn_top_ok.png", cancelButton->boundingBox().left())->onClick([this] { ok(); });
 }
 
 void InputBox::ok() {

@@ -31,6 +31,7 @@ public:
 
 private:
     void initUI();
+    void addListener();
     void ok();
     void cancel();
 
@@ -39,6 +40,8 @@ private:
     void editBoxEditingDidEnd(EditBox& box) override;
     void editBoxReturn(EditBox& box) override;
 
+    Ref<Button> okButton;
+    Ref<Button> cancelButton;
     Ref<EditBox> editBox;
     bool answered = false;
 };

@@ -54,6 +54,7 @@ void dropOut(Node& node) {
 
 ModeExplainLayer::ModeExplainLayer() {
     initUI();
+    addListener();
 }
 
 void ModeExplainLayer::initUI() {
@@ -73,9 +74,19 @@ void ModeExplainLayer::addTopics(TopicList& list, std::span<const Topic> topics,
         Button& button = *list.topics.emplace_back(addChildAt(makeButton(kTopicPicture), position, anchor, 1));
         button.addChildAt(Label::createWithTTF(topic.caption, Config::font3, S(80)),
                           {S(100), button.contentSize().height / 2}, Anchor::kLeft);
-        onClickWithSound(button, [this, &list, &button, &topic] { onTopicTapped(list, button, topic); });
         position.y -= S(200);
     }
+}
+
+void ModeExplainLayer::addListener() {
+    const auto listenTo = [this](TopicList& list, std::span<const Topic> topics) {
+        for (std::size_t index = 0; const Topic& topic : topics) {
+            Button& button = *list.topics[index++];
+            onClickWithSound(button, [this, &list, &button, &topic] { onTopicTapped(list, button, topic); });
+        }
+    };
+    listenTo(racing, kRacingTopics);
+    listenTo(battle, kBattleTopics);
 }
 
 void ModeExplainLayer::onTopicTapped(TopicList& list, Button& button, const Topic& topic) {
@@ -139,18 +150,22 @@ void ModeExplainLayer::toNormalBGWithBtnLists(const TopicList& list) {
     for (const auto& button : list.topics) button->setPicture(Config::returnPath(kTopicPicture));
 }
 
+void ModeExplainLayer::enableSpecificList(const TopicList& list, bool isEnabled) {
+    for (const auto& button : list.topics) button->setEnabled(isEnabled);
+}
+
 void ModeExplainLayer::fadeOutList(const TopicList& list) {
+    enableSpecificList(list, false);
     fadeAway(*list.header);
     for (const auto& button : list.topics) {
-        button->setEnabled(false);
         fadeAway(*button);
         for (const auto& caption : button->children()) fadeAway(*caption);
     }
 }
 
 void ModeExplainLayer::updateSpecificListAlpha(const TopicList& list, Opacity opacity) {
+    enableSpecificList(list, true);
     for (const auto& button : list.topics) {
-        button->setEnabled(true);
         holdOpacity(*button, opacity);
         for (const auto& caption : button->children()) holdOpacity(*caption, opacity);
     }

@@ -34,6 +34,7 @@ private:
 
     void initUI();
     void addTopics(TopicList& list, std::span<const Topic> topics, Vec2 start, Vec2 anchor);
+    void addListener();
     TopicList& otherThan(const TopicList& list) { return &list == &racing ? battle : racing; }
 
     void onTopicTapped(TopicList& list, Button& button, const Topic& topic);
@@ -43,6 +44,7 @@ private:
     void moveOutCurrentTutorial();
 
     static void toNormalBGWithBtnLists(const TopicList& list);
+    static void enableSpecificList(const TopicList& list, bool isEnabled);
     static void fadeOutList(const TopicList& list);
     static void updateSpecificListAlpha(const TopicList& list, Opacity opacity);
 

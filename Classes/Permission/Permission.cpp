@@ -16,6 +16,7 @@ constexpr double kReadingTime = 2;
 
 Permission::Permission() {
     initUI();
+    addListener();
     setKeyboardEnabled(true);
     after(kReadingTime, [this] { callRequestPermission(); });
 }
@@ -24,7 +25,11 @@ void Permission::initUI() {
     addCentered(*this, "notice/bg_notice.jpg");
     addChild(BackgroundSlash::createWithNonArrow());
     addCentered(*this, "notice/notice.png");
-    TopRow(*this).addBackButton()->onClick(back);
+    backButton = TopRow(*this).addBackButton();
+}
+
+void Permission::addListener() {
+    backButton->onClick(back);
 }
 
 void Permission::callRequestPermission() {

@@ -16,11 +16,14 @@ public:
 
 private:
     void initUI();
+    void addListener();
     void callRequestPermission();
     static void back();
 
     void onExit() override { Util::delegate = nullptr; }
     void onKeyReleased(KeyCode key) override;
+
+    Ref<Button> backButton;
 };
 
 }  // namespace vantor

@@ -25,6 +25,7 @@ WaitingStatus::WaitingStatus() {
     freeMemory();
     listenToStation();
     initUI();
+    addListener();
     addPopup();
     setKeyboardEnabled(true);
     schedule<&WaitingStatus::updateDots>(kDotInterval);
@@ -39,7 +40,7 @@ void WaitingStatus::getCMD(int code) {
 
 void WaitingStatus::initUI() {
     addSlateBackdrop(*this);
-    TopRow(*this).addBackButton()->onClick(back);
+    backButton = TopRow(*this).addBackButton();
 
     addText("WAITING", Config::font4, S(220), screenTop() - S(150), Anchor::kTop);
     addText(kHint, Config::font2, S(100), S(140), Anchor::kBottom)->setLineSpacing(-20);
@@ -55,6 +56,10 @@ Ref<Label> WaitingStatus::addText(std::string_view text, const char* font, float
     label->setColor(kBlack);
     label->setAlignment(Label::Alignment::Center);
     return label;
+}
+
+void WaitingStatus::addListener() {
+    backButton->onClick(back);
 }
 
 void WaitingStatus::addPopup() {

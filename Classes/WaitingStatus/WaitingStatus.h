@@ -16,6 +16,7 @@ public:
 private:
     void initUI();
     Ref<Label> addText(std::string_view text, const char* font, float size, float y, Vec2 anchor);
+    void addListener();
     void addPopup();
     void updateDots();
     static void freeMemory() { Config::clearMyCache(); }
@@ -24,6 +25,7 @@ private:
     void onEnter() override { Config::playOtherPageBG(); }
     void onKeyReleased(KeyCode key) override;
 
+    Ref<Button> backButton;
     Ref<Label> dotsLabel;
     std::size_t dotCount = 0;
 };
