@@ -8,7 +8,8 @@ Runtime::Runtime(const RuntimeOptions& options)
     : files_(options.assetDirectory, options.writableDirectory),
       window_(options.windowSize, options.headless),
       random_(options.seed),
-      audio_(options.headless) {}
+      audio_(options.headless),
+      textures_(options.decodesAhead) {}
 
 void Runtime::launch(std::unique_ptr<Application> application) {
     application_ = std::move(application);

@@ -23,6 +23,8 @@ struct RuntimeOptions {
     /// No window and no sound device.
     bool headless = false;
     std::optional<std::uint64_t> seed;
+    /// Off, a run that hardly draws starts much faster, but does not notice damage in a picture that it never draws.
+    bool decodesAhead = true;
 };
 
 /// The whole engine: it owns every service, and the application that runs on them.

@@ -17,7 +17,7 @@ constexpr int kLargestHeapBlock = 10 << 20;
 
 }  // namespace
 
-TextureCache::TextureCache() {
+TextureCache::TextureCache(bool decodesAhead) : decodesAhead_(decodesAhead) {
     // Pictures are decoded on short-lived threads. The C library would give each thread a heap of its own and keep
     // what is freed there, which in the end is several times the budget. With one heap, the next picture takes the last
     // one's place, and no frame waits for the system to hand out fresh pages.
@@ -47,7 +47,7 @@ Ref<Texture> TextureCache::get(const std::string& name) {
     }
     keepWithinBudget();
     const Ref<Texture>& texture = textures_[name] = make<Texture>(name, *size);
-    texture->startLoading();
+    if (decodesAhead_) texture->startLoading();
     return texture;
 }
 

@@ -14,7 +14,8 @@ class Node;
 /// One texture for each picture file. A name is an asset's, or an absolute path.
 class TextureCache : public Service<TextureCache> {
 public:
-    TextureCache();
+    /// Unless it decodes ahead, a picture is decoded, and found damaged, only when it is drawn.
+    explicit TextureCache(bool decodesAhead);
 
     /// Starts decoding in the background. Null for "", and for a missing or broken file, which is logged once.
     Ref<Texture> get(const std::string& name);
@@ -30,6 +31,7 @@ public:
 private:
     void keepWithinBudget();
 
+    bool decodesAhead_;
     std::unordered_map<std::string, Ref<Texture>> textures_;
 };
 
