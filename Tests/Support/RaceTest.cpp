@@ -60,17 +60,6 @@ void RaceTest::readBack(const std::vector<std::vector<int>>& records) {
     send({kSyncEnd});
 }
 
-std::vector<int> RaceTest::recordOf(int drone, const std::vector<int>& tenths) {
-    std::vector<std::uint8_t> bytes{static_cast<std::uint8_t>((drone - 1) << 2 | tenths.size())};
-    int lap = 0;
-    for (const int time : tenths) {
-        bytes.push_back(++lap << 5 | time >> 7);
-        bytes.push_back(0x80 | time);
-    }
-    bytes.push_back(ResultDecoder::CRC8(bytes));
-    return {bytes.begin(), bytes.end()};
-}
-
 HeadlessGame::Names RaceTest::detailNames() {
     Names names = texts();
     std::erase_if(names, [](const std::string& text) { return text != "--" && !text.starts_with("ID"); });

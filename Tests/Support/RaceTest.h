@@ -4,6 +4,7 @@
 
 #include "Support/DatabaseFile.h"
 #include "Support/GameTest.h"
+#include "Support/StationRecord.h"
 
 namespace testing_support {
 
@@ -26,8 +27,6 @@ protected:
     /// Has these drones start together and fly laps of these times. Returns with the last crossing.
     void flyLaps(const std::map<int, std::vector<double>>& lapTimes);
     void readBack(const std::vector<std::vector<int>>& records);
-    /// The station's record of a drone, from its lap times in tenths of a second.
-    static std::vector<int> recordOf(int drone, const std::vector<int>& tenths);
 
     /// The guests' names and the empty places on the detail board, which must be showing, from the top.
     Names detailNames();

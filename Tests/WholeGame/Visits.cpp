@@ -1,0 +1,70 @@
+#include "WholeGame/Visits.h"
+
+#include <algorithm>
+#include <array>
+#include <typeindex>
+#include <unordered_map>
+
+#include <fmt/core.h>
+
+#include "Script/Screen.h"
+
+namespace testing_support {
+namespace {
+
+constexpr std::array kPagesAndOverlays{
+    // The menus
+    "VideoPlayerSceneLayer", "Home", "Option", "Info", "Help", "HelpQuickStartGuide", "Permission", "AlertBox",
+    // The lobby
+    "WaitingStatus", "WaitingStatusPopup", "CheckIn", "CheckInPopup",
+    // The games
+    "Racing", "RacingGameGetReady", "RacingOverview", "RacingDetail", "Overtake", "FallBehind", "GameFinish",
+    "SyncingData", "RaceRecord", "Battle", "BattleRecord",
+    // The profiles
+    "SetupProfile", "NewProfile", "InputBox", "SelectPhoto", "CropImage", "ViewProfile", "ListAllRecord",
+    "Achievement"};
+
+const std::string& rememberedClassOf(const engine::Node& node) {
+    static std::unordered_map<std::type_index, std::string> names;
+    std::string& name = names[typeid(node)];
+    if (name.empty()) name = host::classNameOf(node);
+    return name;
+}
+
+std::vector<std::string> shownNow() {
+    std::vector<std::string> shown;
+    const auto add = [&](const engine::Node& node) {
+        const std::string& name = rememberedClassOf(node);
+        if (node.isVisible() && std::ranges::count(kPagesAndOverlays, name) > 0) shown.push_back(name);
+    };
+    if (const engine::Node* page = host::runningPage()) {
+        add(*page);
+        for (const auto& child : page->children()) add(*child);
+    }
+    return shown;
+}
+
+}  // namespace
+
+bool Visits::look() {
+    const auto known = counts_.size();
+    const auto before = std::exchange(lastShown_, shownNow());
+    for (const std::string& name : lastShown_) {
+        if (std::ranges::count(before, name) == 0) ++counts_[name];
+    }
+    return counts_.size() > known;
+}
+
+std::vector<std::string> Visits::missed() const {
+    std::vector<std::string> names(kPagesAndOverlays.begin(), kPagesAndOverlays.end());
+    std::erase_if(names, [this](const std::string& name) { return counts_.contains(name); });
+    return names;
+}
+
+std::string Visits::summary() const {
+    std::string line;
+    for (const auto& [name, count] : counts_) line += fmt::format("{}{} {}", line.empty() ? "" : ", ", name, count);
+    return line;
+}
+
+}  // namespace testing_support

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+/// Keeps count of the game's pages and overlays as they come up.
+class Visits {
+public:
+    /// Looks at the screen, and answers whether something is there for the first time.
+    bool look();
+
+    std::vector<std::string> missed() const;
+    /// How often each has come up, on one line.
+    std::string summary() const;
+
+private:
+    std::map<std::string, int> counts_;
+    std::vector<std::string> lastShown_;
+};
+
+}  // namespace testing_support
