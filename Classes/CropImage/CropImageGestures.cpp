@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "Common/Layout.h"
 #include "Core/Log.h"
@@ -65,14 +66,18 @@ void CropImage::pinch(const Touch& first, const Touch& second) {
     const Size size{image->contentSize().width * scale, image->contentSize().height * scale};
     const bool isTooSmall = size.width < cropSquare.width() || size.height < cropSquare.height();
     if (spread < 1 && isTooSmall) return;
-    logLine("scale to ratio {:f} width:{:f} height:{:f}", scale, size.width, size.height);
 
     // The point of the picture that lies between the fingers stays between them.
     const Vec2 middle = (first.location + second.location) / 2;
     const Vec2 previousMiddle = (first.previousLocation + second.previousLocation) / 2;
     const Vec2 drift = (middle - image->position()) * (spread - 1);
+    const Vec2 position = image->position() - drift + (middle - previousMiddle);
+    // Zooming in has no limit but that of the numbers: beyond it, nothing would bring the picture back.
+    if (!std::isfinite(position.length() + size.width + size.height)) return;
+
+    logLine("scale to ratio {:f} width:{:f} height:{:f}", scale, size.width, size.height);
     image->setScale(scale);
-    image->setPosition(image->position() - drift + (middle - previousMiddle));
+    image->setPosition(position);
     logLine("scaled to width:{:f} height:{:f}", size.width, size.height);
 }
 

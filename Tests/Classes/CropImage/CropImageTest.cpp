@@ -121,6 +121,15 @@ TEST_F(Cropping, TheWheelZoomsAboutThePointerAndNeverBelowTheWindow) {
     EXPECT_THAT(place(), IsNear(Vec2{1, 1} * (height() - 700) / 2));
 }
 
+TEST_F(Cropping, APictureComesBackHoweverFarItWasZoomedIn) {
+    openPicture({64, 64});
+    for (const float notches : {100, -10, -1}) {
+        for (int turn = 0; turn < 100; ++turn) turnWheel({100, 50}, notches);
+    }
+    wait(0.2);
+    EXPECT_THAT(height(), AllOf(Ge(700), Lt(770)));
+}
+
 TEST_F(Cropping, TwoFingersPinchAndAnyOthersAreIgnored) {
     openPicture({64, 64});
     press(1, {});
