@@ -129,7 +129,7 @@ void Monkey::liftFinger() {
 }
 
 void Monkey::turnWheel() {
-    const int most = dice_.oneIn(10) ? 10'000 : 5;
+    const int most = dice_.pick(std::array{5, 5, 300, 2000});
     const Vec2 place = anyPlace();
     Input::instance().wheelTurned(place, static_cast<float>(dice_.between(-most, most)));
 }

@@ -1,9 +1,13 @@
+#include <algorithm>
+#include <cmath>
 #include <iostream>
 #include <map>
 #include <ranges>
 
 #include <gmock/gmock.h>
 
+#include "Battle/Battle.h"
+#include "BattleRecord/BattleRecord.h"
 #include "Support/DatabaseFile.h"
 #include "WholeGame/Knobs.h"
 #include "WholeGame/Monkey.h"
@@ -38,16 +42,37 @@ constexpr auto kStrayRows = R"(
     SELECT racing_id FROM race_record_player_relation WHERE racing_id NOT IN (SELECT id FROM record) UNION ALL
     SELECT battle_id FROM battle_record_player_relation WHERE battle_id NOT IN (SELECT id FROM battle_record))";
 
+/// What would spoil the game without crashing it; empty when there is nothing.
+std::string faultOnScreen() {
+    Node* page = host::runningPage();
+    if (!page) return "";
+
+    const auto* receiver = dynamic_cast<vantor::VTRecorderDelegate*>(page);
+    // Opened from the list, a battle's record has no business with the station.
+    const bool mustListen = receiver && !dynamic_cast<vantor::BattleRecord*>(page);
+    if (mustListen && vantor::VTRecorder::delegate != receiver) return "the page does not hear the station";
+
+    const auto effects = Audio::instance().soundingEffects();
+    const bool hasLoop = std::ranges::any_of(effects, &Audio::Effect::loops);
+    if (hasLoop && !dynamic_cast<vantor::Battle*>(page)) return "a sound has been left looping";
+
+    const auto isLost = [](const auto& node) {
+        return !std::isfinite(node->position().x + node->position().y + node->scale());
+    };
+    return std::ranges::any_of(page->children(), isLost) ? "a place or a scale is not a number" : "";
+}
+
 class MonkeyRun : public testing::Test {
 protected:
-    void playRound(int seed, int events) {
+    void playRound(int seed) {
         // Said first, since a crash leaves no chance to say it later.
         std::cout << "Round with VANTOR_SEED=" << seed << std::endl;
         HeadlessGame game;
         Monkey monkey(game, seed);
-        for (int event = 0; event < events; ++event) {
+        for (int event = 0; event < kEventsPerRound; ++event) {
             monkey.act();
             visits.look();
+            ASSERT_EQ(faultOnScreen(), "") << "on " << game.pageName() << " after event " << event;
         }
         expectAWayOut(game);
         game.quit();
@@ -107,7 +132,7 @@ TEST_F(MonkeyRun, NothingThatAMonkeyDoesBreaksTheGameOrItsFile) {
     const auto isDone = [&] {
         return rounds * kEventsPerRound >= wanted && (hasBeenEverywhere() || rounds >= kRoundsToGetEverywhere);
     };
-    while (!isDone() && !HasFailure()) playRound(firstSeed() + rounds++, kEventsPerRound);
+    while (!isDone() && !HasFailure()) playRound(firstSeed() + rounds++);
 
     std::cout << rounds * kEventsPerRound << " events. Came up: " << visits.summary() << '\n';
     for (const auto& [what, count] : tally) std::cout << what << ": " << count << '\n';

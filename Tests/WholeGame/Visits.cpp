@@ -46,13 +46,11 @@ std::vector<std::string> shownNow() {
 
 }  // namespace
 
-bool Visits::look() {
-    const auto known = counts_.size();
+void Visits::look() {
     const auto before = std::exchange(lastShown_, shownNow());
     for (const std::string& name : lastShown_) {
         if (std::ranges::count(before, name) == 0) ++counts_[name];
     }
-    return counts_.size() > known;
 }
 
 std::vector<std::string> Visits::missed() const {

@@ -9,8 +9,8 @@ namespace testing_support {
 /// Keeps count of the game's pages and overlays as they come up.
 class Visits {
 public:
-    /// Looks at the screen, and answers whether something is there for the first time.
-    bool look();
+    /// Counts what was not on the screen at the last look.
+    void look();
 
     std::vector<std::string> missed() const;
     /// How often each has come up, on one line.
