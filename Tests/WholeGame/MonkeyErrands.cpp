@@ -1,6 +1,7 @@
 #include <array>
 #include <map>
 
+#include "Config/Config.h"
 #include "Support/StationRecord.h"
 #include "WholeGame/Monkey.h"
 
@@ -180,9 +181,9 @@ void Monkey::planWait(double seconds) {
 }
 
 void Monkey::planTap(const std::string& beginning) {
-    errand_.emplace_back([this, beginning] {
+    errand_.emplace_back([this, path = vantor::Config::returnPath(beginning)] {
         auto shown = surveyRunningScene();
-        std::erase_if(shown, [&](const Shown& each) { return !host::nameOf(each.appearance).starts_with(beginning); });
+        std::erase_if(shown, [&](const Shown& each) { return !each.appearance.name.starts_with(path); });
         if (!shown.empty()) game_.tap(dice_.pick(shown).box.center());
     });
 }

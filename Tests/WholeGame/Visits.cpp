@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <typeindex>
-#include <unordered_map>
+#include <typeinfo>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -24,18 +24,18 @@ constexpr std::array kPagesAndOverlays{
     "SetupProfile", "NewProfile", "InputBox", "SelectPhoto", "CropImage", "ViewProfile", "ListAllRecord",
     "Achievement"};
 
-const std::string& rememberedClassOf(const engine::Node& node) {
-    static std::unordered_map<std::type_index, std::string> names;
-    std::string& name = names[typeid(node)];
-    if (name.empty()) name = host::classNameOf(node);
-    return name;
+bool isPageOrOverlay(const engine::Node& node) {
+    // Remembered, since the monkey has every node of a page asked about after every event.
+    static std::map<const std::type_info*, bool> answers;
+    const auto [answer, isNew] = answers.try_emplace(&typeid(node));
+    if (isNew) answer->second = std::ranges::count(kPagesAndOverlays, host::classNameOf(node)) > 0;
+    return answer->second;
 }
 
 std::vector<std::string> shownNow() {
     std::vector<std::string> shown;
     const auto add = [&](const engine::Node& node) {
-        const std::string& name = rememberedClassOf(node);
-        if (node.isVisible() && std::ranges::count(kPagesAndOverlays, name) > 0) shown.push_back(name);
+        if (node.isVisible() && isPageOrOverlay(node)) shown.push_back(host::classNameOf(node));
     };
     if (const engine::Node* page = host::runningPage()) {
         add(*page);
