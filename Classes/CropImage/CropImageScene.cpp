@@ -38,6 +38,10 @@ void CropImage::setImage(const std::string& fileName) {
     cache.forget(path);
 }
 
+void CropImage::saveAs(const std::string& fileName) {
+    if (ImagePicker::acceptsFileName(fileName)) imageName = fileName;
+}
+
 void CropImage::loadingImageCallBack(const std::string& path, const Ref<Texture>& picture) {
     logLine("loading image {}", path);
     if (!picture) {
@@ -60,6 +64,7 @@ void CropImage::save() {
     // From here on the picture stays as it is saved.
     setTouchesEnabled(false);
     heldTouches.clear();
+    image->stopAllActions();
     isSaved = renderAndSave();
     schedule<&CropImage::popSceneTimer>(0.5);
 }

@@ -12,10 +12,10 @@ namespace vantor {
 
 class CropImageDelegate {
 public:
-    /// The crop lies in the folder `Config::headImageCrop`, under the name of the picture it was cut from.
+    /// The crop lies in the folder `Config::headImageCrop`.
     virtual void onFinishCrop() = 0;
     /// Nothing was written.
-    virtual void onCancelCrop() {}
+    virtual void onCancelCrop() = 0;
 
 protected:
     ~CropImageDelegate() = default;
@@ -28,8 +28,10 @@ public:
     static Ref<CropImage> create() { return make<CropImage>(); }
     static Ref<Scene> createScene(const Ref<CropImage>& page) { return Scene::create(page); }
 
-    /// Loads this file of the folder `Config::headImage` in the background.
+    /// Loads this file of the folder `Config::headImage` in the background. The crop will have the same name.
     void setImage(const std::string& fileName);
+    /// Gives the crop another name.
+    void saveAs(const std::string& fileName);
 
     CropImageDelegate* delegate = nullptr;
 

@@ -46,7 +46,15 @@ void NewProfile::initUI() {
     photoButton = addChildAt(makeButton("profile/btn_new_profile_edit.png"),
                              {photo.right() + S(110), photo.bottom() - S(20)}, Anchor::kBottomRight);
 
+    initNameBox();
+    initSloganBox();
+}
+
+void NewProfile::initNameBox() {
     initField(name, "profile/text_frame_new_profile_name.png", S(457), S(45), S(120));
+}
+
+void NewProfile::initSloganBox() {
     initField(slogan, "profile/text_frame_new_profile_slogan.png", S(200), S(50), S(100));
 }
 

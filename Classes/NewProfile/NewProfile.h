@@ -60,6 +60,8 @@ private:
     };
 
     void initUI();
+    void initNameBox();
+    void initSloganBox();
     void initField(Field& field, std::string_view picture, float bottom, float textRise, float fontSize);
     void addListener();
 
@@ -84,13 +86,16 @@ private:
     static void createHeadImageFolder();
     void showActionSelect();
     void onFinishSelect(int source) override;
+    void onCancelSelect() override {}
     void didFinishPickingImage(const std::string& fileName) override;
+    std::string cropNameFor(const std::string& fileName) const;
     void onFinishCrop() override;
+    void onCancelCrop() override {}
     void removeUnsavedCrop() const;
     void loadHeadImage(const std::string& fileName);
 
     Ref<PlayerModel> player;   ///< the profile being edited; null while one is created
-    std::string pickedImage;   ///< the picture last handed to the crop page
+    std::string pickedImage;   ///< the name that the last crop page was told to save under
     std::string croppedImage;  ///< the last crop saved from this form: the photo that OK stores
 
     TopRow topRow{*this};

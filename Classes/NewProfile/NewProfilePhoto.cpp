@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "Core/Files.h"
 #include "Core/Log.h"
 #include "NewProfile/NewProfile.h"
@@ -5,6 +7,13 @@
 #include "Scene/Director.h"
 
 namespace vantor {
+namespace {
+
+std::filesystem::path cropPath(const std::string& fileName) {
+    return Config::getHeadImagePath(fileName, Config::headImageCrop);
+}
+
+}  // namespace
 
 void NewProfile::createHeadImageFolder() {
     for (const char* folder : {Config::headImage, Config::headImageCrop}) {
@@ -25,12 +34,23 @@ void NewProfile::onFinishSelect(int source) {
 
 void NewProfile::didFinishPickingImage(const std::string& fileName) {
     if (!ImagePicker::acceptsFileName(fileName)) return;
-    pickedImage = fileName;
+    pickedImage = cropNameFor(fileName);
     logLine("the writeable path is {}", Files::instance().writablePath());
 
     const Ref<CropImage> page = cropImage.hold(CropImage::create(), this);
-    page->setImage(pickedImage);
+    page->setImage(fileName);
+    page->saveAs(pickedImage);
     Director::instance().pushScene(CropImage::createScene(page));
+}
+
+/// The picture's own name, unless a crop that this form did not make has it: that may be some player's stored photo.
+std::string NewProfile::cropNameFor(const std::string& fileName) const {
+    std::string cropName = fileName;
+    std::error_code unreadable;
+    for (int copy = 2; cropName != croppedImage && is_regular_file(cropPath(cropName), unreadable); ++copy) {
+        cropName = fmt::format("{}-{}", copy, fileName);
+    }
+    return cropName;
 }
 
 void NewProfile::onFinishCrop() {
@@ -41,16 +61,14 @@ void NewProfile::onFinishCrop() {
 }
 
 void NewProfile::removeUnsavedCrop() const {
-    const bool isStored = player && player->head_image == croppedImage;
-    if (croppedImage.empty() || isStored) return;
-
-    const std::string path = Config::getHeadImagePath(croppedImage, Config::headImage);
+    if (croppedImage.empty()) return;
+    const std::string path = cropPath(croppedImage);
     Files::instance().removeFile(path);
     TextureCache::instance().forget(path);
 }
 
 void NewProfile::loadHeadImage(const std::string& fileName) {
-    const std::string path = Config::getHeadImagePath(fileName, Config::headImageCrop);
+    const std::string path = cropPath(fileName);
     logLine("loadHeadImage {}", path);
     const Ref<Texture> photo = TextureCache::instance().get(path);
     if (photo && photo->finishLoading()) photoSprite->setTexture(photo);

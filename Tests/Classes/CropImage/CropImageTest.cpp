@@ -108,6 +108,16 @@ TEST_F(Cropping, ALiftedPictureSlidesBackToCoverTheWindow) {
     }
 }
 
+TEST_F(Cropping, SavingInTheMiddleOfASlideStopsThePictureWhereItWasSaved) {
+    openPicture({64, 64});
+    drag(at({}), at({300, 0}), 0.2);
+    wait(0.1);
+    tap(kSave);
+    const Vec2 saved = place();
+    wait(0.2);
+    EXPECT_THAT(place(), IsNear(saved));
+}
+
 TEST_F(Cropping, TheWheelZoomsAboutThePointerAndNeverBelowTheWindow) {
     openPicture({64, 64});
     turnWheel({100, 50}, 2);
@@ -202,14 +212,18 @@ TEST_F(Cropping, ALoadThatCompletesAfterThePageHasLeftDoesNothing) {
 
 TEST_F(Cropping, NeverWritesOutsideItsFolder) {
     const std::string before = readFile(writePicture("precious.png", {64, 64}, kRed, kBlue));
-    pushScene([] {
-        const auto page = vantor::CropImage::create();
-        page->setImage("../precious.png");
-        return vantor::CropImage::createScene(page);
-    });
-    wait(0.1);
-    saveCrop();
-    EXPECT_EQ(readFile(data / "precious.png"), before);
+    writePicture("head_image/a.png", {64, 64}, kBlue, kBlue);
+    for (const char* picture : {"../precious.png", "a.png"}) {
+        pushScene([picture] {
+            const auto page = vantor::CropImage::create();
+            page->setImage(picture);
+            page->saveAs("../precious.png");
+            return vantor::CropImage::createScene(page);
+        });
+        wait(0.1);
+        saveCrop();
+        EXPECT_EQ(readFile(data / "precious.png"), before) << picture;
+    }
 }
 
 }  // namespace

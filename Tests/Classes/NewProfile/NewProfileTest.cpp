@@ -197,6 +197,25 @@ TEST_F(ProfileForm, ASavedCropReplacesTheUnsavedOneButNeverTheStoredPhoto) {
     EXPECT_THAT(sql("SELECT head_image FROM player"), ElementsAre("old.png"));
 }
 
+TEST_F(ProfileForm, APictureUnderTheNameOfAnyStoredPhotoLeavesThatPhotoAlone) {
+    editAdaWithPhoto();
+    const std::string stored = readFile(cropPath("old.png"));
+    pickPhoto("old.png");
+    saveCrop();
+    play("back\nback");
+
+    tap("profile/btn_top_new_profile.png");
+    enter(kNameFrame, "Bo");
+    for (const char* name : {"old.png", "other.png", "old.png"}) {
+        pickPhoto(name);
+        saveCrop();
+    }
+    tap(kOk);
+    EXPECT_THAT(sql("SELECT head_image FROM player"), ElementsAre("old.png", "3-old.png"));
+    EXPECT_EQ(colorOf(cropPath("3-old.png")), kRed);
+    EXPECT_TRUE(readFile(cropPath("old.png")) == stored);
+}
+
 TEST_F(ProfileForm, ASecondPictureUnderTheSameNameIsTheOneShown) {
     openNewForm();
     for (const Color color : {kRed, kBlue}) {
