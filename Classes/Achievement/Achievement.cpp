@@ -43,12 +43,16 @@ void Achievement::initMedal() {
     leftFrame = addChildAt(makePiece("icon_frame_l"), {S(-1116), height});
     rightFrame = addChildAt(makePiece("icon_frame_r"), {S(3859) + 2 * Config::leftRightMargin, height});
 
-    const auto icon = makeSprite(fmt::format("achievement_detail/{}_l.png", model->achievementModel->icon));
-    ring = ProgressTimer::create(Sprite::create(), ProgressTimer::Type::Radial);
+    iconFrame = makePiece("icon_frame");
+    icon = makeSprite(fmt::format("achievement_detail/{}_l.png", model->achievementModel->icon));
+    dimFrame = makePiece("frame_dim");
+    ringSprite = Sprite::create();
+    ring = ProgressTimer::create(ringSprite, ProgressTimer::Type::Radial);
     ring->setReverseDirection(true);
 
-    medal = {makePiece("icon_frame"), icon, makePiece("frame_dim"), ring};
-    for (const Ref<Node>& layer : medal) addChildAt(layer, {Config::centerX, height - S(10)})->setOpacity(kTransparent);
+    for (const Ref<Node>& layer : medal()) {
+        addChildAt(layer, {Config::centerX, height - S(10)})->setOpacity(kTransparent);
+    }
 }
 
 void Achievement::initCaption() {
@@ -72,7 +76,7 @@ void Achievement::initFinishTime() {
 
 void Achievement::initData() {
     const std::string_view grade = model->achievementModel->gradeName();
-    setPicture(*ring->sprite(), fmt::format("achievement_detail/achievement_detail_frame_{}.png", grade));
+    setPicture(*ringSprite, fmt::format("achievement_detail/achievement_detail_frame_{}.png", grade));
 }
 
 void Achievement::addListener() {
@@ -84,7 +88,7 @@ void Achievement::runAnimation() {
     const float height = leftFrame->position().y;
     leftFrame->run(moveTo(frames(16), {S(-206) + Config::leftRightMargin, height}));
     rightFrame->run(moveTo(frames(16), {S(2940) + Config::leftRightMargin, height}));
-    for (const Ref<Node>& layer : medal) layer->run(sequence(delay(frames(8)), fadeIn(frames(10))));
+    for (const Ref<Node>& layer : medal()) layer->run(sequence(delay(frames(8)), fadeIn(frames(10))));
     schedule<&Achievement::updateAnimationProgress>(kFillInterval, 0.6);
 }
 

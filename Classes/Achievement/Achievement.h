@@ -1,6 +1,6 @@
 #pragma once
 
-#include <vector>
+#include <array>
 
 #include "Database/RecordModels.h"
 #include "Render/ProgressTimer.h"
@@ -31,6 +31,9 @@ private:
     void onKeyReleased(KeyCode key) override;
     static void leave();
 
+    /// Its layers from the bottom up, which fade in together.
+    std::array<Ref<Node>, 4> medal() const { return {iconFrame, icon, dimFrame, ring}; }
+
     Ref<AchievementPlayerModel> model;
     float targetPercentage;
     ShareFlow sharing{*this, {.title = "Quillon", .link = WebAddress::kProductPage}};
@@ -39,8 +42,11 @@ private:
     Ref<Button> shareButton;
     Ref<Sprite> leftFrame;
     Ref<Sprite> rightFrame;
+    Ref<Sprite> iconFrame;
+    Ref<Sprite> icon;
+    Ref<Sprite> dimFrame;
+    Ref<Sprite> ringSprite;
     Ref<ProgressTimer> ring;
-    std::vector<Ref<Node>> medal;  ///< its layers, which fade in together
 };
 
 }  // namespace vantor

@@ -76,8 +76,11 @@ private:
     // BattleEndShows.cpp
     void runGameWinAnimation();
     void runBoomAnimation();
+    ActionPtr runBoomAnimationAdd(const Ref<Sprite>& frame);
+    static ActionPtr runBoomAnimationRemove(const Ref<Sprite>& frame);
     void runMissionClearAnimation();
     void runGameOverAnimation();
+    static void changeEndGameSound() { Config::playOtherPageBG(); }
     void settleBase();
     void turnMusicDown();
 

@@ -28,10 +28,17 @@ void Battle::runGameWinAnimation() {
 void Battle::runBoomAnimation() {
     Actions boom;
     for (const auto& frame : boomFrames) {
-        boom.push_back(sequence(call([this, frame] { addChild(frame, kFront); }), delay(frames(1)),
-                                call([frame] { frame->removeFromParent(); })));
+        boom.push_back(sequence(runBoomAnimationAdd(frame), delay(frames(1)), runBoomAnimationRemove(frame)));
     }
     run(sequence(std::move(boom)));
+}
+
+ActionPtr Battle::runBoomAnimationAdd(const Ref<Sprite>& frame) {
+    return call([this, frame] { addChild(frame, kFront); });
+}
+
+ActionPtr Battle::runBoomAnimationRemove(const Ref<Sprite>& frame) {
+    return call([frame] { frame->removeFromParent(); });
 }
 
 void Battle::runMissionClearAnimation() {
@@ -56,8 +63,8 @@ void Battle::runGameOverAnimation() {
     currentBase().run(sequence(moveTo(0.1, onCenterLine(665)), moveTo(frames(2), onCenterLine(595)),
                                moveTo(1.1, onCenterLine(-595))));
     ring->runGameOverAnimation();
-    gameOverText->run(sequence(delay(0.6), together(sequence(fadeIn(frames(8)), call(Config::playOtherPageBG)),
-                                                    moveTo(0.4, onCenterLine(1474)))));
+    gameOverText->run(sequence(
+        delay(0.6), together(sequence(fadeIn(frames(8)), call(changeEndGameSound)), moveTo(0.4, onCenterLine(1474)))));
 
     // Then the stage clears for the last word.
     gameOverText->run(sequence(delay(frames(77)), moveTo(frames(23), onCenterLine(2265))));

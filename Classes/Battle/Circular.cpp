@@ -42,7 +42,6 @@ Circular::Circular() {
 
 void Circular::initUI() {
     addSkin(1, kFull);
-    currentSkin().cursor->setOpacity(kTransparent);
     updateLabel(kFull);
     percentSign = addChildAt(makeSprite("battle/battle_num_percentage.png"), fromCenter({250, -90}), kOverSkins);
 
@@ -57,14 +56,29 @@ void Circular::initUI() {
 }
 
 void Circular::addSkin(int level, float percentage) {
-    Skin& skin = skins.emplace_back();
-    skin.bottom = addCentered(*this, fmt::format("battle/battle_circular_lv{}b.png", level));
-    skin.cursor = addCentered(*this, fmt::format("battle/battle_cursor_lv{}.png", level));
+    skins.push_back({createBottomCircular(level), createCursorCircular(level),
+                     createProgressTimer(createMasterCirsular(level), percentage)});
+}
 
-    const auto master = makeSprite(fmt::format("battle/battle_circular_lv{}.png", level));
-    skin.timer = addChildAt(ProgressTimer::create(master, ProgressTimer::Type::Radial), screenCenter());
-    skin.timer->setReverseDirection(true);
-    skin.timer->setPercentage(percentage);
+Ref<Sprite> Circular::createBottomCircular(int level) {
+    return addCentered(*this, fmt::format("battle/battle_circular_lv{}b.png", level));
+}
+
+Ref<Sprite> Circular::createCursorCircular(int level) {
+    auto cursor = addCentered(*this, fmt::format("battle/battle_cursor_lv{}.png", level));
+    cursor->setOpacity(kTransparent);
+    return cursor;
+}
+
+Ref<Sprite> Circular::createMasterCirsular(int level) {
+    return makeSprite(fmt::format("battle/battle_circular_lv{}.png", level));
+}
+
+Ref<ProgressTimer> Circular::createProgressTimer(const Ref<Sprite>& master, float percentage) {
+    auto timer = addChildAt(ProgressTimer::create(master, ProgressTimer::Type::Radial), screenCenter());
+    timer->setReverseDirection(true);
+    timer->setPercentage(percentage);
+    return timer;
 }
 
 void Circular::levelLayout(int level) {
@@ -138,7 +152,7 @@ void Circular::updateLabel(int percentage) {
     digits = addChildAt(Config::generateCustomFont4(text), place, kOverSkins);
 
     if (text.size() == 1) percentSign->setPosition(fromCenter({170, -90}));
-    if (isAttacking) showLabel(false);
+    if (isAttacking) hideLabel();
 }
 
 void Circular::finalhitLayout() {
@@ -159,8 +173,8 @@ void Circular::hideFinalhitLayout() {
 
 void Circular::runAttackModeAnimation() {
     isAttacking = true;
-    showLabel(false);
-    showCircular(false);
+    hideLabel();
+    hideCircular();
 
     attackTarget->setPosition(screenCenter());
     attackTarget->run(fadeIn(frames(2)));
@@ -177,23 +191,22 @@ void Circular::runAttackModeCursorMoveAnimation() {
 
 void Circular::stopAttackModeAnimation() {
     isAttacking = false;
-    showLabel(true);
-    showCircular(true);
+    showLabel();
+    showCircular();
 
     attackTarget->stopAllActions();
     attackTarget->run(fadeOut(frames(2)));
 }
 
-void Circular::showLabel(bool shown) {
-    const Opacity opacity = shown ? kOpaque : kTransparent;
+void Circular::setLabelOpacity(Opacity opacity) {
     for (const auto& digit : digits->children()) digit->setOpacity(opacity);
     percentSign->setOpacity(opacity);
 }
 
-void Circular::showCircular(bool shown) {
+void Circular::holdSkinAt(Opacity opacity) {
     for (Node* picture : currentSkin().pictures()) {
         picture->stopAllActions();
-        picture->setOpacity(shown ? kOpaque : kTransparent);
+        picture->setOpacity(opacity);
     }
 }
 

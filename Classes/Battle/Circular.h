@@ -49,6 +49,10 @@ private:
 
     void initUI();
     void addSkin(int level, float percentage);
+    Ref<Sprite> createBottomCircular(int level);
+    Ref<Sprite> createCursorCircular(int level);
+    static Ref<Sprite> createMasterCirsular(int level);
+    Ref<ProgressTimer> createProgressTimer(const Ref<Sprite>& master, float percentage);
     const Skin& currentSkin() const { return skins.back(); }
 
     void runCursorRandomRotateAnimation();
@@ -58,8 +62,13 @@ private:
     void updateProgress(int percentage);
     void updateProgressAnimation();
     void updateLabel(int percentage);
-    void showLabel(bool shown);
-    void showCircular(bool shown);
+
+    void showLabel() { setLabelOpacity(kOpaque); }
+    void hideLabel() { setLabelOpacity(kTransparent); }
+    void setLabelOpacity(Opacity opacity);
+    void showCircular() { holdSkinAt(kOpaque); }
+    void hideCircular() { holdSkinAt(kTransparent); }
+    void holdSkinAt(Opacity opacity);
 
     /// Those that the battle has reached so far.
     std::vector<Skin> skins;

@@ -78,8 +78,7 @@ void BattleRecord::leave() {
 void BattleRecord::clearMemory() {
     chart->clearAll();
     chart->removeFromParent();
-    // From the list, the station may belong to a page beneath.
-    if (VTRecorder::delegate == this) VTRecorder::delegate = nullptr;
+    VTRecorder::delegate = nullptr;
 }
 
 }  // namespace vantor

@@ -60,7 +60,8 @@ void CropImage::onDraw(Renderer& renderer) {
 
     logLine("draw times {}", ++drawCount);
     if (const unsigned error = renderer.takeError()) {
-        logLine("OpenGL error 0x{:04X} in {} {} {}\n", error, __FILE_NAME__, __func__, __LINE__);
+        logLine("OpenGL error 0x{:04X} in {} {} {}\n", error, "jni/../../../Classes/CropImage/CropImageScene", "onDraw",
+                353);
     }
 }
 

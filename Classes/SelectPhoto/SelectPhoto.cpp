@@ -13,13 +13,13 @@ SelectPhoto::SelectPhoto() {
 
 void SelectPhoto::addSourceButton(int source, std::string_view picture, float offset, Vec2 anchor) {
     addChildAt(makeButton(picture), screenCenter() + Vec2{0, offset}, anchor)->onClick([this, source] {
-        if (delegate) delegate->onFinishSelect(source);
+        if (delegate != nullptr) delegate->onFinishSelect(source);
         removeFromParent();
     });
 }
 
 void SelectPhoto::onTouchEnded(const Touch& /*touch*/) {
-    if (delegate) delegate->onCancelSelect();
+    if (delegate != nullptr) delegate->onCancelSelect();
     removeFromParent();
 }
 

@@ -9,7 +9,7 @@ class SelectPhotoDelegate {
 public:
     /// One of `SelectPhoto::kCamera` and `SelectPhoto::kAlbum`.
     virtual void onFinishSelect(int source) = 0;
-    virtual void onCancelSelect() {}
+    virtual void onCancelSelect() = 0;
 
 protected:
     ~SelectPhotoDelegate() = default;

@@ -54,12 +54,12 @@ Ref<Node> SetupProfile::rowAt(const TableView& /*table*/, std::size_t index, Ref
     const Ref<PlayerModel>& player = players[index];
     row->show(*player, index);
     row->moreButton->setVisible(!pickMode);
-    onClickWithSound(*row->moreButton, [this, player] { pushViewProfile(player); });
+    onClickWithSound(*row->moreButton, [this, player] { onTouchedPlayer(player); });
     return row;
 }
 
 void SetupProfile::rowTouched(const TableView& /*table*/, std::size_t index) {
-    if (delegate == nullptr) return pushViewProfile(players[index]);
+    if (delegate == nullptr) return onTouchedPlayer(players[index]);
     delegate->onFinishPickPlayer(players[index], pickRow);
     Director::instance().popScene();
 }

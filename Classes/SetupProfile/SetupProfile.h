@@ -51,6 +51,7 @@ private:
     static bool compareCCString(const Ref<PlayerModel>& first, const Ref<PlayerModel>& second);
     void sortPlayers();
     void addPlayer();
+    void onTouchedPlayer(const Ref<PlayerModel>& player) { pushViewProfile(player); }
     void pushViewProfile(const Ref<PlayerModel>& player);
     void onFinishCreateNewProfile(const Ref<PlayerModel>& player) override;
     void onFinishEditPlayer(const Ref<PlayerModel>& player) override;

@@ -14,9 +14,22 @@ AchievementSlot::AchievementSlot() {
 }
 
 void AchievementSlot::show(const AchievementModel& definition, int quantity) const {
+    addTextureForButton(definition, quantity);
+    addTextureForBar(definition);
+    setProgressForProgressTimer(definition, quantity);
+}
+
+/// The icon stays a secret until there is some progress.
+void AchievementSlot::addTextureForButton(const AchievementModel& definition, int quantity) const {
     const std::string name = quantity > 0 ? definition.icon : "achievement_not_achieved";
     icon->setPicture(Config::returnPath(fmt::format("profile/{}.png", name)));
+}
+
+void AchievementSlot::addTextureForBar(const AchievementModel& definition) const {
     setPicture(*ring->sprite(), fmt::format("profile/frame_achievement_icon_{}.png", definition.gradeName()));
+}
+
+void AchievementSlot::setProgressForProgressTimer(const AchievementModel& definition, int quantity) const {
     ring->setPercentage(definition.percentageOf(quantity));
 }
 

@@ -12,12 +12,15 @@ class AchievementSlot : public Node {
 public:
     AchievementSlot();
 
-    /// The icon stays a secret until there is some progress.
     void show(const AchievementModel& definition, int quantity) const;
 
     Ref<Button> icon;
 
 private:
+    void addTextureForButton(const AchievementModel& definition, int quantity) const;
+    void addTextureForBar(const AchievementModel& definition) const;
+    void setProgressForProgressTimer(const AchievementModel& definition, int quantity) const;
+
     Ref<ProgressTimer> ring;
 };
 
