@@ -48,7 +48,7 @@ def winged(canvas, colour, _number):
 def laps(canvas, colour, _number):
     """One arrow for each of the three laps."""
     arrow = union(sector(53, 58, 0, 92), placed(polygon((47, 0), (64, 0), (55.5, 16)), turn=91))
-    canvas.fill(placed(around(arrow, 3, start=40), 0, EMBLEM_Y), colour)
+    canvas.fill(placed(around(arrow, 3, start=-4), 0, EMBLEM_Y), colour)
 
 
 def countdown(canvas, colour, minutes):

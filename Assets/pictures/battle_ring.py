@@ -5,8 +5,8 @@ from string import digits
 from paint.canvas import Canvas, radial, upward, write
 from paint.lettering import ITALIC, centred
 from paint.palette import CYAN, ICE, INK, LEVELS, MIST, NAVY, SLATE, STEEL, VIOLET, WHITE, alpha, darker, lighter, mix
-from paint.panels import dial, hatch
-from paint.shapes import about_origin, arc, around, both_sides, disc, line, path, placed, polygon, sector, union
+from paint.panels import dial
+from paint.shapes import about_origin, arc, around, both_sides, disc, line, path, placed, polygon, sector, stripe, union
 
 LIFE_POINTS = 12
 INNER, OUTER = 240, 280
@@ -19,6 +19,7 @@ COLUMN = path("M -210 -440 L 210 -440 130 -330 -130 -330 Z")
 STRUTS = both_sides(path("M 270 -446 L 336 -446 300 -240 250 -270 Z"))
 ARMS = sector(332, 384, 192, 348)
 CLAWS = both_sides(sector(324, 398, -22, -8))
+WARNING_STRIPES = both_sides(union(*(stripe(x, -496, 11, 28) for x in range(-384, -220, 22))))
 LEVEL_LAMPS = [line((x - 14, -411), (x + 14, -411)) for x in (-48, 0, 48)]
 CRACKS = ("M 352 -150 L 330 -160 326 -182 304 -176", "M -160 -432 L -150 -404 -164 -392 -140 -372",
           "M 180 -505 L 192 -480 176 -466 198 -434", "M -330 -196 L -312 -186 -312 -166 -296 -160",
@@ -84,7 +85,7 @@ def cradle(level, colour):
         plate(canvas, ARMS, -420, -60)
         plate(canvas, CLAWS, -190, -40)
         plate(canvas, PLINTH, -520, -428)
-        hatch(canvas, both_sides(path("M 210 -496 L 384 -496 362 -468 210 -468 Z")), alpha(colour, 0.6), 22)
+        canvas.fill(WARNING_STRIPES, alpha(colour, 0.6))
         neon(canvas, both_sides(union(arc(0, 0, 358, -52, -28), arc(0, 0, 358, -84, -57))), colour, 8)
         neon(canvas, both_sides(line((362, -84), (358, -100))), colour, 12)
         canvas.stroke(union(*LEVEL_LAMPS), INK, 12)

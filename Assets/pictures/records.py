@@ -43,8 +43,8 @@ def hit_chart():
         canvas.fill(box(44, y - 70, 1356, 140), across(44, 1400, alpha(colour, 0.2), alpha(colour, 0.04)))
         canvas.fill(box(44, y - 70, 4, 140), colour)
         canvas.fill(box(START_X, y - 0.5, MINUTES * MINUTE_WIDTH, 1), alpha(colour, 0.5))
-        caption(canvas, "HITS", 84, y + 18, 20, lighter(colour, 0.4))
-        canvas.fill(centred(hits, 83, y - 12, 29), WHITE)
+        caption(canvas, "HITS", 92, y + 18, 20, lighter(colour, 0.4))
+        canvas.fill(centred(hits, 90, y - 12, 29), WHITE)
     for quarter in range(4 * MINUTES + 1):
         x = START_X + quarter * MINUTE_WIDTH / 4
         canvas.fill(box(x - 1, 194, 2, 8), MIST)
