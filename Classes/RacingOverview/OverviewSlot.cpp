@@ -22,6 +22,11 @@ OverviewSlot::OverviewSlot(Node& layer, Vec2 position, Vec2 anchor, Style slotSt
     disqualifiedArt->setVisible(false);
 }
 
+void OverviewSlot::addLabelsAndLights() {
+    addLabels();
+    lights.addTo(layer);
+}
+
 Ref<Label> OverviewSlot::addLabel(std::string_view text, const char* font, float size, Vec2 place) {
     return layer.addChildAt(Label::createWithTTF(text, font, S(size)), bounds().origin + S(place), Anchor::kBottomLeft);
 }

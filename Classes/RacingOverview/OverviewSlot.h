@@ -14,8 +14,8 @@ public:
     virtual ~OverviewSlot() = default;
 
     Rect bounds() const { return box->boundingBox(); }
-    /// Comes once all the slots are made, so that no neighbour covers a light.
-    void addLights() { lights.addTo(layer); }
+    /// Comes once all the slots are made, so that no neighbour's box covers a long name or a light.
+    void addLabelsAndLights();
 
     void setUI(const PlayerModel* player);
     void updateTimer(const PlayerTimer& timer);
@@ -51,6 +51,7 @@ protected:
     Ref<Label> lapCounter;
 
 private:
+    virtual void addLabels() = 0;
     virtual void showTimes(const PlayerTimer& timer) = 0;
     virtual void showTotal(float /*totalTime*/) {}
 

@@ -22,7 +22,10 @@ public:
                         .nameBudget = 8,
                         .photoMask = "racing/racing_overview_1st_mask.png",
                         .photoCenter = {480, 270},
-                        .defaultPhoto = Config::headImageOverview1st}) {
+                        .defaultPhoto = Config::headImageOverview1st}) {}
+
+private:
+    void addLabels() override {
         addNameLabel(160, {968, 310});
         addRunningLabel("LAP", Config::font2, 70, {1880, 380});
         lapCounter = addRunningLabel("--", Config::font2, 160, {2036, 310});
@@ -35,7 +38,6 @@ public:
                     addResultLabel(kNoTime, Config::font3, 70, {1981, 25})};
     }
 
-private:
     void showTimes(const PlayerTimer& timer) override {
         lastTitle->setText(kLapTitles.back());
         for (int lap = 0; lap < Station::kLaps; ++lap) {
@@ -62,7 +64,10 @@ public:
                         .photoMask = "racing/racing_overview_2nd3rd_mask.png",
                         .photoCenter = {330, 270},
                         .defaultPhoto = Config::headImageOverview2nd3rd,
-                        .photoScale = 0.6875f}) {
+                        .photoScale = 0.6875f}) {}
+
+private:
+    void addLabels() override {
         addNameLabel(100, {662, 400});
         addRunningLabel("LAP", Config::font2, 60, {800, 260});
         lapCounter = addRunningLabel("--", Config::font3, 120, {930, 200});
@@ -71,7 +76,6 @@ public:
         addFinishedLabel(80, {788, 230});
     }
 
-private:
     void showTimes(const PlayerTimer& timer) override {
         lapTitle->setText(kLapTitles[std::max(timer.currentLap, 1) - 1]);
         timeLabel->setText(runningLapTime(timer));
@@ -93,7 +97,11 @@ public:
                        {.box = "racing/racing_overview_other",
                         .disqualifiedArt = "racing/racing_overview_disqualified.png",
                         .nameBudget = 5,
-                        .sweptShare = 0.9f}) {
+                        .sweptShare = 0.9f}),
+          place(place) {}
+
+private:
+    void addLabels() override {
         addLabel(std::to_string(place), Config::font3, 80, {46, 210});
         addNameLabel(80, {126, 225});
         addRunningLabel("LAP", Config::font2, 60, {90, 125});
@@ -102,9 +110,9 @@ public:
         timeLabel = addRunningLabel(kNoTime, Config::font2, 70, {100, 15});
     }
 
-private:
     void showTimes(const PlayerTimer& timer) override { timeLabel->setText(runningLapTime(timer)); }
 
+    const int place;
     Ref<Label> timeLabel;
 };
 

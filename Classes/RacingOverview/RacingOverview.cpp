@@ -23,11 +23,31 @@ void RacingOverview::initUI() {
     for (int place = 4; place <= Station::kLastDrone; ++place) {
         corner.x = addSlot(makeTileSlot(*tileLayer, corner, place)).right();
     }
-    for (const auto& slot : slots) slot->addLights();
+    for (const auto& slot : slots) slot->addLabelsAndLights();
 }
 
 Rect RacingOverview::addSlot(std::unique_ptr<OverviewSlot> slot) {
     return slots.emplace_back(std::move(slot))->bounds();
+}
+
+void RacingOverview::setUI(int slot, const PlayerModel* player) {
+    if (hasSlot(slot)) slots[slot]->setUI(player);
+}
+
+void RacingOverview::updateTimer(int slot, const PlayerTimer& timer) {
+    if (hasSlot(slot)) slots[slot]->updateTimer(timer);
+}
+
+void RacingOverview::setFinish(int slot, float totalTime) {
+    if (hasSlot(slot)) slots[slot]->setFinish(totalTime);
+}
+
+void RacingOverview::setNotFinish(int slot) {
+    if (hasSlot(slot)) slots[slot]->setNotFinish();
+}
+
+void RacingOverview::runLightAnimation(int slot, bool clockwise) {
+    if (hasSlot(slot)) slots[slot]->runLightAnimation(clockwise);
 }
 
 void RacingOverview::runFinishGameOfAllPlayerAnimation() {

@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "RacingOverview/RacingOverview.h"
 #include "Support/RaceTest.h"
 
 namespace testing_support {
@@ -100,6 +101,22 @@ TEST_F(Race, TheLiveBoardShowsEachKindOfSlotRunningAndFinished) {
     EXPECT_THAT(slotOf("ID4", 2), ElementsAre("FINISHED", "5"));
     EXPECT_THAT(pictures(), IsSupersetOf({"racing/racing_overview_1st_2.png", "racing/racing_overview_3rd_2.png",
                                           "racing/racing_overview_other_2.png", "racing/racing_overview_other.png"}));
+}
+
+TEST_F(Race, TheLiveBoardIgnoresAPositionThatItDoesNotHave) {
+    const PlayerTimer timer(PlayerModel::createGuest(1), 0);
+    reachHome();
+    replaceScene([] { return Scene::create(RacingOverview::create()); });
+    const Names emptyBoard = texts();
+    for (const int slot : {-1, 8}) {
+        auto& board = page<RacingOverview>();
+        board.setUI(slot, timer.player.get());
+        board.setNotFinish(slot);
+        board.updateTimer(slot, timer);
+        board.setFinish(slot, 30);
+        board.runLightAnimation(slot, true);
+    }
+    EXPECT_EQ(texts(), emptyBoard);
 }
 
 TEST_F(Race, DronesThatNeverStartOrNeverComeBackAreDisqualifiedAndTheRaceEnds) {
