@@ -39,7 +39,7 @@ Ref<Sprite> addStationSignal(Node& page, Vec2 position) {
     return page.addChildAt(makeSprite("wating_status/wating_status_signal_1.png"), position);
 }
 
-void runSignalAnimation(Sprite& signal) {
+void runSingalAnimation(Sprite& signal) {
     const FrameSheet sheet(Config::returnPath("design_by_me/signal.plist"));
     std::vector<SpriteFrame> waves;
     for (const int number : {1, 2, 3, 4}) {

@@ -28,6 +28,6 @@ struct CornerPolygons {
 /// Adds the waves of the station's signal, at rest.
 Ref<Sprite> addStationSignal(Node& page, Vec2 position);
 /// Makes the signal spread again and again, until its actions are stopped.
-void runSignalAnimation(Sprite& signal);
+void runSingalAnimation(Sprite& signal);
 
 }  // namespace vantor

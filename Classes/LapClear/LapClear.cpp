@@ -45,6 +45,7 @@ void LapClear::initUI(std::string_view title) {
     titleImage = titleLayer->addChildAt(makeSprite(title), {screenLeft() - S(700) - Config::unSeeMargin, S(1267)},
                                         Anchor::kLeft);
     addBadge();
+    addSlashes();
 }
 
 void LapClear::addBadge() {
@@ -74,6 +75,7 @@ std::string LapClear::comparePreviousLapTime(const PlayerTimer& timer) {
 }
 
 void LapClear::setRank(int position) {
+    if (position < 0 || position >= Station::kLastDrone) return;
     setPicture(*rankImage, fmt::format("lap_clear/lap_clear_ranking_{}.png", position + 1));
 }
 
@@ -86,6 +88,7 @@ void LapClear::startAnimation() {
     playFlySound();
     background->setOpacity(kTransparent);
     slashBackground->hideBG();
+    updateSlashPos();
     slashAnimation();
 
     const Vec2 nudge = S({30, 69}) * (isRising() ? 1 : -1);

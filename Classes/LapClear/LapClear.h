@@ -21,7 +21,7 @@ protected:
 class LapClear : public Layer {
 public:
     void initData(PlayerTimer& first, PlayerTimer& second);
-    /// The race position on the badge, counted from 0.
+    /// The race position on the badge, counted from 0. One that has no badge leaves it as it is.
     void setRank(int position);
     /// The lap that has just been finished.
     void setLap(int lap);
@@ -50,6 +50,8 @@ private:
 
     void initUI(std::string_view title);
     void addBadge();
+    void addSlashes();
+    void updateSlashPos();
     void slashAnimation();
     void shapeAnimation(float amplitude);
     void backgroundInAnimation();
@@ -69,6 +71,7 @@ private:
     Ref<Sprite> titleImage;
     Ref<Sprite> rankImage;
     Ref<Sprite> directionArrow;
+    std::vector<Ref<Sprite>> slashes;
 };
 
 }  // namespace vantor

@@ -52,6 +52,10 @@ Vec2 onScreen(Vec2 point, float margins, bool isRising) {
     return S(isRising ? point : kDesignSize - point) + Vec2{screenLeft() + margins * Config::leftRightMargin, 0};
 }
 
+Vec2 startOf(const Streak& streak, bool isRising) {
+    return onScreen(streak.start, isRising ? streak.margins.rising : streak.margins.fallingStart, isRising);
+}
+
 ActionPtr flightOf(const Streak& streak, bool isRising) {
     const float margins = isRising ? streak.margins.rising : streak.margins.fallingTarget;
     const auto fly = [&](const Leg& leg) {
@@ -62,13 +66,19 @@ ActionPtr flightOf(const Streak& streak, bool isRising) {
 
 }  // namespace
 
-void LapClear::slashAnimation() {
+void LapClear::addSlashes() {
     for (const Streak& streak : kStreaks) {
         const auto arrow = makeSprite(fmt::format("racing/bg_arrow_{}_{}.png", directionName(), streak.picture));
-        const float margins = isRising() ? streak.margins.rising : streak.margins.fallingStart;
-        addChildAt(arrow, onScreen(streak.start, margins, isRising()), streak.picture == kLargestPicture ? 3 : 2);
-        arrow->run(flightOf(streak, isRising()));
+        slashes.push_back(addChild(arrow, streak.picture == kLargestPicture ? 3 : 2));
     }
+}
+
+void LapClear::updateSlashPos() {
+    for (std::size_t i = 0; i < slashes.size(); ++i) slashes[i]->setPosition(startOf(kStreaks[i], isRising()));
+}
+
+void LapClear::slashAnimation() {
+    for (std::size_t i = 0; i < slashes.size(); ++i) slashes[i]->run(flightOf(kStreaks[i], isRising()));
 }
 
 }  // namespace vantor

@@ -46,11 +46,13 @@ void RaceRecord::showResult(int row, const RaceRecordPlayerModel& result) {
                    {result.lap3_time, result.finish_lap3}}};
     for (int lap = 1; lap <= Station::kLaps; ++lap) {
         if (timer.lap(lap).finished) timer.lapCount = lap;
-        // A disqualification is not stored, so a lap over the limit is all there is to go by.
-        if (timer.lap(lap).time > PlayerTimer::kTimeLimit) timer.disqualified = true;
     }
     detailBoard->updateUI(row, result.player.get());
     detailBoard->updateTimer(row, timer);
+
+    // A disqualification is not stored, so a lap over the limit is all there is to go by.
+    const auto isOverLimit = [](const PlayerTimer::Lap& lap) { return lap.time > PlayerTimer::kTimeLimit; };
+    detailBoard->setDq(row, std::ranges::any_of(timer.laps, isOverLimit));
 }
 
 void RaceRecord::addListener() {

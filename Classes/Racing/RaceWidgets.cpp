@@ -6,11 +6,15 @@ namespace {
 constexpr double kSweepSeconds = 1.25;
 constexpr Color kCardShadow{59, 88, 95};
 
+void endLightAnimation(Sprite& light) {
+    light.setVisible(false);
+}
+
 void sweep(Sprite& light, std::string_view picture, Vec2 start, float distance) {
     setPicture(light, picture);
     light.setVisible(true);
     light.setPosition(start);
-    light.run(sequence(moveBy(kSweepSeconds, {distance, 0}), call([&light] { light.setVisible(false); })));
+    light.run(sequence(moveBy(kSweepSeconds, {distance, 0}), call([&light] { endLightAnimation(light); })));
     light.run(sequence(scaleTo(kSweepSeconds / 2, 2.5f), scaleTo(kSweepSeconds / 2, 1)));
 }
 

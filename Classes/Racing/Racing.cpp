@@ -21,6 +21,7 @@ Racing::Racing(int startCode) {
     listenToStation();
     initUI();
     initUIGetReady(Station::countdownOf(startCode));
+    initPolyAnimation();
     initData();
     addListener();
     addBottomMenuPoint();

@@ -4,6 +4,7 @@
 
 #include "AlertBox/AlertBox.h"
 #include "Common/Held.h"
+#include "Common/Scenery.h"
 #include "GameFinish/GameFinish.h"
 #include "LapClear/LapClear.h"
 #include "Racing/PlayerTimer.h"
@@ -86,6 +87,7 @@ private:
     /// Answers where the strip's right piece begins.
     float addBottomStrip();
     void initUIGetReady(int count);
+    void initPolyAnimation() const { polygons.drift(); }
     void addListener();
     void addBottomMenuPoint();
     void showBoard(Board board);
@@ -115,6 +117,7 @@ private:
     bool locked = false;
     Ref<RacingOverview> overviewBoard;
     Ref<RacingDetail> detailBoard;
+    CornerPolygons polygons;
     Ref<Label> clockLabel;
     Ref<Button> detailArrow;
     Ref<Button> overviewArrow;

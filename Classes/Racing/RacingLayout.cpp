@@ -1,6 +1,5 @@
 #include <fmt/core.h>
 
-#include "Common/Scenery.h"
 #include "MapEdit/MapEdit.h"
 #include "Racing/Racing.h"
 #include "RacingGameGetReady/RacingGameGetReady.h"
@@ -19,7 +18,7 @@ void Racing::initUI() {
     addChild(BackgroundSlash::createWithRacing());
     overviewBoard = addChild(RacingOverview::create());
     detailBoard = addChild(RacingDetail::create());
-    CornerPolygons::addTo(*this).drift();
+    polygons = CornerPolygons::addTo(*this);
     const float clockPanel = addBottomStrip();
 
     detailArrow = addChildAt(makeButton("racing/racing_arrow_r.png"), {screenRight() - S(134), Config::centerY});

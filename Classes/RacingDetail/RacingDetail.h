@@ -31,6 +31,7 @@ public:
     /// Shows the player's name and photo, or for null nobody's.
     void updateUI(int row, const PlayerModel* player);
     void updateTimer(int row, const PlayerTimer& timer);
+    void setDq(int row, bool disqualified);
     void runLightAnimation(int row, bool clockwise);
 
 private:
@@ -38,7 +39,6 @@ private:
     void initLabel();
     RacingDetailAttribute addRow(int row, float top);
     void addTimeLabels(RacingDetailAttribute& row, bool isPodium);
-    void setDq(int row, bool disqualified);
 
     Ref<Sprite> title;
     std::vector<RacingDetailAttribute> rows;

@@ -22,7 +22,7 @@ void SyncingData::initUI() {
 void SyncingData::startSyncing() {
     decoder.restart();
     setTouchEnabled(true);
-    runSignalAnimation(*signal);
+    runSingalAnimation(*signal);
     percent = 0;
     schedule<&SyncingData::tick>(0.001);
     setVisible(true);

@@ -48,7 +48,7 @@ void WaitingStatus::initUI() {
 
     const Vec2 station{Config::centerX, Config::centerY - S(25)};
     addChildAt(makeSprite("wating_status/wating_status.png"), station);
-    runSignalAnimation(*addStationSignal(*this, station));
+    runSingalAnimation(*addStationSignal(*this, station));
 }
 
 Ref<Label> WaitingStatus::addText(std::string_view text, const char* font, float size, float y, Vec2 anchor) {
