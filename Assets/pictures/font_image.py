@@ -35,7 +35,7 @@ def glyph(character, setting):
 
 
 def countdown(character, colour):
-    canvas = Canvas(400, 420, centred=True)
+    canvas = Canvas(480, 480, centred=True)
     headline(canvas, character, 0, 0, 410, colour)
     return canvas
 

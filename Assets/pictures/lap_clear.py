@@ -30,8 +30,8 @@ def title_band(word, colour):
     hatch(canvas, band, across(300, 1000, alpha(colour, 0.3), alpha(colour, 0)), 60)
     with canvas.inside(band):
         canvas.fill(stripe(1380, 50, 400, 266), across(1380, 1850, alpha(colour, 0.3), alpha(colour, 0.05)))
+        flare(canvas, 900, 314, 420, alpha(colour, 0.8))
     rule(canvas, 640, 1400, 140, colour)
-    flare(canvas, 900, 314, 420, alpha(colour, 0.8))
     headline(canvas, word, 1024, 222, 128, colour)
     return canvas
 

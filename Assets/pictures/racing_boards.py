@@ -2,8 +2,8 @@
 
 from paint.canvas import Canvas, across, metal, upward, write
 from paint.lettering import HEAVY, centred, headline
-from paint.palette import CYAN, GREEN, INK, NAVY, PODIUM, RED, SLATE, WHITE, alpha, darker, lighter, mix
-from paint.panels import flare, hatch, panel, rule, stripes
+from paint.palette import CYAN, GREEN, ICE, INK, NAVY, PODIUM, RED, SLATE, WHITE, alpha, darker, lighter, mix
+from paint.panels import flare, hatch, panel, rule
 from paint.shapes import box, chequers, clipped_box, line, polygon, slanted
 
 BOX_HEIGHT = 270
@@ -62,10 +62,14 @@ def podium_box(width, photo, place, state):
     return canvas
 
 
+def verdict(canvas, x, y, size):
+    headline(canvas, "DISQUALIFIED", x, y, size, ICE, halo=RED)
+
+
 def leader_box(state):
     canvas = podium_box(1175, LEADER_WINDOW, "1st", state)
     if state == DISQUALIFIED:
-        headline(canvas, "DISQUALIFIED", 830, 78, 88, RED)
+        verdict(canvas, 830, 78, 88)
         return canvas
     rule(canvas, 480, 1170, 134, alpha(PODIUM["1st"], 0.7))
     for x in LAP_COLUMNS if state == RACING else LAP_COLUMNS[-1:]:
@@ -77,7 +81,7 @@ def leader_box(state):
 def chaser_box(place, state):
     canvas = podium_box(580, PODIUM_WINDOW, place, state)
     if state == DISQUALIFIED:
-        headline(canvas, "DISQUALIFIED", 450, 104, 34, RED)
+        verdict(canvas, 450, 104, 34)
         return canvas
     rule(canvas, 320, 578, 190, alpha(PODIUM[place], 0.7))
     canvas.fill(box(410, 18, 150, 70), across(410, 560, alpha(INK, 0.6), alpha(INK, 0)))
@@ -94,7 +98,7 @@ def tile(state):
         canvas.fill(box(0, 106, 56, 69), alpha(accent, 0.28))
         canvas.fill(box(0, 105, 225, 1.5), across(0, 225, accent, alpha(accent, 0.1)))
     if state == DISQUALIFIED:
-        headline(canvas, "DISQUALIFIED", 112, 54, 31, RED)
+        verdict(canvas, 112, 54, 31)
     return canvas
 
 
@@ -104,7 +108,7 @@ def detail_row(place=None, state=RACING, body=NAVY):
     colour = PODIUM.get(place, CYAN)
     if state == DISQUALIFIED:
         slot(canvas, ROW_SHAPE, RED, state)
-        headline(canvas, "DISQUALIFIED", 886, 42, 56, RED)
+        verdict(canvas, 886, 42, 56)
     else:
         panel(canvas, ROW_SHAPE, colour, body, glow=0)
         for x in TIME_COLUMNS:
@@ -122,7 +126,6 @@ def detail_title():
     canvas = Canvas(1172, 70)
     panel(canvas, slanted(24, 2, 1220, 62), body=darker(NAVY, 0.3), glow=0)
     canvas.fill(slanted(4, 2, 40, 62), CYAN)
-    stripes(canvas, 826, 18, 30, CYAN)
     return canvas
 
 

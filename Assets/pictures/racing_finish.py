@@ -20,7 +20,7 @@ def photo_mask():
 def photo_light():
     canvas = Canvas(560, 560, centred=True)
     canvas.glow(disc(0, 0, PHOTO_RADIUS), alpha(WHITE, 0.6), 12, 16)
-    canvas.fill(disc(0, 0, PHOTO_RADIUS + 4), WHITE)
+    canvas.fill(disc(0, 0, PHOTO_RADIUS + 4), NAVY)  # a light rim would show the steps of the clipped edge
     return canvas
 
 
