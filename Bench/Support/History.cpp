@@ -15,9 +15,6 @@ namespace {
 
 using namespace vantor;
 
-/// Has the size and the detail of a cropped photo.
-constexpr auto kPhoto = "help/help_detail_racing_1.png";
-
 /// Stores the rows numbered 1 to `count`.
 void storeEach(int count, const std::function<void(Database&, int number)>& store) {
     Database& database = Database::getIntance();
@@ -31,7 +28,9 @@ void storeEach(int count, const std::function<void(Database&, int number)>& stor
 
 Players storeEightPlayers() {
     Files& files = Files::instance();
-    const std::string photo = testing_support::readFile(files.pathForReading(Config::returnPath(kPhoto)));
+    // The default has the size of a cropped photo.
+    const std::string photo =
+        testing_support::readFile(files.pathForReading(Config::getHeadImagePath("", Config::headImageCrop)));
 
     Players players;
     storeEach(Station::kLastDrone, [&](Database& database, int number) {

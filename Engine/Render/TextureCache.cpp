@@ -11,7 +11,7 @@ namespace engine {
 namespace {
 
 /// Beyond this many bytes of pixels, the pictures that nothing shows give their memory back.
-constexpr std::size_t kBudget = std::size_t{128} << 20;
+constexpr std::size_t kBudget = std::size_t{96} << 20;
 /// Room for any backdrop; a photo may be larger, and is the system's to keep.
 constexpr int kLargestHeapBlock = 10 << 20;
 
