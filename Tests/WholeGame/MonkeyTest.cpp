@@ -2,7 +2,6 @@
 #include <cmath>
 #include <iostream>
 #include <map>
-#include <ranges>
 
 #include <gmock/gmock.h>
 
@@ -119,7 +118,8 @@ protected:
     }
 
     bool hasBeenEverywhere() const {
-        return visits.missed().empty() && std::ranges::count(tally | std::views::values, 0) == 0;
+        const auto hasHappened = [](const auto& entry) { return entry.second > 0; };
+        return visits.missed().empty() && std::ranges::all_of(tally, hasHappened);
     }
 
     Visits visits;
