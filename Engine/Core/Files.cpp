@@ -30,6 +30,14 @@ std::error_code write(const std::string& path, std::string_view contents) {
     return file ? std::error_code() : lastError();
 }
 
+std::error_code writeAtomically(const std::string& path, std::string_view contents) {
+    const std::string draft = path + ".new";
+    std::error_code error = write(draft, contents);
+    if (!error) fs::rename(draft, path, error);
+    if (error) unlink(draft.c_str());
+    return error;
+}
+
 bool succeeded(std::error_code error, std::string_view attempt, const std::string& path) {
     if (error) logLine("Cannot {} {}: {}", attempt, path, error.message());
     return !error;
@@ -90,11 +98,11 @@ bool Files::replaceFile(const std::string& name, std::string_view contents) cons
     const std::string path = pathForWriting(name);
     if (!createDirectory(fs::path(path).parent_path())) return false;
 
-    const std::string draft = path + ".new";
-    std::error_code error = write(draft, contents);
-    if (!error) fs::rename(draft, path, error);
-    if (error) unlink(draft.c_str());
-    return succeeded(error, "write", path);
+    // Renaming would put a plain file in the place of a device, a pipe or a link.
+    std::error_code error;
+    const std::string target = fs::is_symlink(path, error) ? fs::canonical(path, error).string() : path;
+    const bool isReplaceable = !target.empty() && !fs::is_other(target, error);
+    return succeeded(isReplaceable ? writeAtomically(target, contents) : write(path, contents), "write", path);
 }
 
 void Files::reportUnreadable(const std::string& name, std::string_view reason) {

@@ -29,7 +29,7 @@ public:
     /// Each logs its failure and answers whether it worked. Missing folders on the way are made.
     bool createDirectory(const std::string& name) const;
     bool removeFile(const std::string& name) const;
-    /// A reader sees the old contents or the new ones, never a part.
+    /// A reader sees the old contents or the new ones, never a part. A link is followed, and a device written to.
     bool replaceFile(const std::string& name, std::string_view contents) const;
 
     /// Logs, once for each name, that a file cannot be used. Any thread may call it.

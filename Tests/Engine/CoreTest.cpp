@@ -1,6 +1,10 @@
 #include <filesystem>
 #include <set>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "Core/Text.h"
 #include "Support/EngineTest.h"
 
@@ -69,6 +73,19 @@ TEST_F(Services, AFileThatCannotBeReplacedStaysAsItWas) {
     EXPECT_FALSE(Files::instance().replaceFile("notes", "new"));
     EXPECT_EQ(readFile(data / "notes"), "old");
     EXPECT_EQ(log.count("No space left"), 1);
+}
+
+TEST_F(Services, ALinkOrAPipeIsWrittenThroughAndNotReplaced) {
+    std::filesystem::create_symlink(data.write("notes", "old"), data / "link");
+    EXPECT_TRUE(Files::instance().replaceFile("link", "new"));
+    EXPECT_EQ(readFile(data / "notes"), "new");
+
+    ASSERT_EQ(mkfifo((data / "pipe").c_str(), S_IRWXU), 0);
+    const int reader = open((data / "pipe").c_str(), O_RDONLY | O_NONBLOCK);
+    EXPECT_TRUE(Files::instance().replaceFile("pipe", "new"));
+    std::string received(8, '\0');
+    EXPECT_EQ(read(reader, received.data(), received.size()), 3);
+    close(reader);
 }
 
 TEST_F(Services, AnEffectSoundsForItsLengthAndALoopUntilItIsStopped) {
