@@ -3,6 +3,7 @@
 #include "Core/Log.h"
 #include "Program/CommandLine.h"
 #include "Program/Run.h"
+#include "Program/StandardStreams.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ ExitStatus run(const host::Options& options) {
 }  // namespace
 
 int main(int count, char** arguments) try {
+    host::claimStandardStreams();
     const auto options = host::parseCommandLine(count, arguments);
     return options ? run(*options) : kSuccess;
 } catch (const host::UsageError& error) {

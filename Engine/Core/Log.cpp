@@ -4,6 +4,8 @@
 #include <mutex>
 #include <utility>
 
+#include <unistd.h>
+
 #include "Core/Text.h"
 
 namespace engine {
@@ -22,7 +24,7 @@ void writeLog(std::string_view message) {
     if (receiver) {
         receiver->receive(line);
     } else {
-        std::fprintf(stderr, "%s\n", line.c_str());
+        dprintf(STDERR_FILENO, "%s\n", line.c_str());
     }
 }
 

@@ -18,6 +18,8 @@ namespace {
 
 /// Input that never breaks its line is cut here, rather than filling the memory.
 constexpr std::size_t kLongestLine = 1 << 20;
+/// Some editors begin a file with it.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 int openScript(const std::string& path) {
     if (path.empty()) return fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 0);
@@ -33,10 +35,7 @@ int openScript(const std::string& path) {
 }  // namespace
 
 LineReader::LineReader(const std::string& path)
-    : name_(path.empty() ? "stdin" : path),
-      input_(openScript(path)),
-      interruption_(eventfd(0, EFD_CLOEXEC)),
-      hasEnded_(input_ < 0) {}
+    : name_(path.empty() ? "stdin" : path), input_(openScript(path)), interruption_(eventfd(0, EFD_CLOEXEC)) {}
 
 LineReader::~LineReader() {
     close(input_);
@@ -61,6 +60,7 @@ std::optional<std::string> LineReader::next() {
     std::string line = unread_.substr(0, unread_.find('\n'));
     unread_.erase(0, line.size() + 1);
     if (line.ends_with('\r')) line.pop_back();
+    if (line.starts_with(kByteOrderMark)) line.erase(0, kByteOrderMark.size());
     return line;
 }
 

@@ -33,7 +33,7 @@ private:
     int input_;
     int interruption_;
     std::string unread_;
-    bool hasEnded_;
+    bool hasEnded_ = false;
 };
 
 }  // namespace host

@@ -36,7 +36,7 @@ void Words::skipPast(std::string_view taken) {
 
 bool Words::isAtNumber() const {
     const std::string_view next = firstWordOf(ahead());
-    return next.find_first_of("-.0123456789") == 0 && next.find('/') == std::string_view::npos;
+    return next.find_first_of("+-.0123456789") == 0 && next.find('/') == std::string_view::npos;
 }
 
 void Words::expectEnd() const {

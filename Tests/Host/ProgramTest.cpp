@@ -20,7 +20,7 @@ protected:
         folder.write("input", input);
         const int how = std::system(
             fmt::format("cd {} && env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_DATA_HOME HOME=$PWD XDG_RUNTIME_DIR=$PWD "
-                        "{} {} <input >output 2>log",
+                        "{} <input >output 2>log {}",
                         folder.path(), program, arguments)
                 .c_str());
         output = linesOf(readFile(folder / "output"));
@@ -48,7 +48,7 @@ TEST_F(Program, TheBackKeyOnHomeEndsIt) {
 }
 
 TEST_F(Program, ABadScriptLineEndsItInItsTurn) {
-    folder.write("race.txt", "dump\n\nfly\ndump\n");
+    folder.write("race.txt", "\uFEFFdump\r\n\r\nfly\r\ndump\r\n");
     EXPECT_EQ(run("--headless --script race.txt"), 2);
     EXPECT_THAT(output, Contains("end").Times(1));
     EXPECT_EQ(log.back(), "race.txt:3: unknown word \"fly\"");
@@ -88,6 +88,22 @@ TEST_F(Program, AMissingAssetFailsAHeadlessRunAtItsEnd) {
     EXPECT_EQ(run("--headless", "tap 1 1\nwait 2\ndump\n"), 1);
     EXPECT_THAT(output, Contains("page Home"));
     EXPECT_THAT(log, Contains(StartsWith("Cannot load")));
+}
+
+TEST_F(Program, WhatALibraryPrintsStaysOutOfTheLog) {
+    const std::string name = "images_iphone/main_menu/btn_menu_start.png";
+    runTool("cd {} && cp {} . && cp -rs {}/assets/ assets && rm assets/{}", folder.path(), program, VANTOR_BUILD_DIR,
+            name);
+    folder.write("assets/" + name, readFile(VANTOR_BUILD_DIR "/assets/" + name).substr(0, 100));
+    program = folder / "vantor";
+
+    EXPECT_EQ(run("--headless", "tap 1 1\nwait 2\n"), 1);
+    EXPECT_THAT(log, Contains(HasSubstr("png")).Times(1));
+}
+
+TEST_F(Program, AClosedOutputIsNotTakenForAnotherFile) {
+    EXPECT_EQ(run("--headless <>input >&-", "dump\n"), 0);
+    EXPECT_EQ(readFile(folder / "input"), "dump\n");
 }
 
 TEST_F(Program, ItAnswersHelpAndVersionAndExportsTheNativeEntries) {

@@ -19,7 +19,7 @@ auto picture() {
 
 TEST_F(Script, CommandsComeInOrderAtTheExactTime) {
     listen();
-    play("# a race\n84\n\nwait 12.34\n  1 0x33\t010  # three at once\nwait 0.001\n-2147483648 2147483647 0xFFFFFFFF");
+    play("# a race\n84\n\nwait 12.34\n  1 0x33\t010  # three at once\nwait 0.001\n-2147483648 +2147483647 0xFFFFFFFF");
 
     using Limits = std::numeric_limits<int>;
     EXPECT_THAT(heard.commands, ElementsAre(84, 1, 51, 10, Limits::min(), Limits::max(), -1));
@@ -32,6 +32,7 @@ TEST_F(Script, ABadLineSaysWhatIsWrongAndDoesNothing) {
         {"1 2 x", "expected a 32-bit integer, not \"x\""},
         {"2147483648", "32-bit integer"},
         {"0x100000000", "32-bit integer"},
+        {"+-5", "32-bit integer"},
         {"1.5", "32-bit integer"},
         {"wait", "expected a number of seconds"},
         {"wait -1", "not \"-1\""},

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace host {
+
+/// Leaves standard output to the dumps and standard error to the log. Call it before any file is opened.
+void claimStandardStreams();
+
+}  // namespace host
