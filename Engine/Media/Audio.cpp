@@ -57,18 +57,24 @@ private:
     Mix_Chunk chunk_{};
 };
 
-/// SDL's mixer. Without a device it runs on the dummy driver, because only an open mixer can read files.
+/// SDL's mixer. Without a loudspeaker it runs on the dummy driver, because only an open mixer can read files.
+/// But SDL has one driver for both ways: where that would cost the microphone it stays closed, and trusts the files.
 class Audio::Mixer {
 public:
-    explicit Mixer(bool silent) : isAudible_(!silent && open()) {
-        if (isAudible_) return;
-        if (!silent) logLine("No sound device ({}); the game runs silent", Mix_GetError());
+    explicit Mixer(bool silent) {
+        if (!silent) {
+            isAudible_ = open();
+            if (isAudible_) return;
+            logLine("No sound device ({}); the game runs silent", Mix_GetError());
+            if (SDL_GetNumAudioDevices(/*iscapture=*/1) > 0) return;
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        }
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         open();
     }
 
     ~Mixer() {
-        Mix_HaltChannel(-1);
+        if (isAudible_) Mix_HaltChannel(-1);
         music_.reset();
         Mix_CloseAudio();
         Mix_Quit();
@@ -78,7 +84,12 @@ public:
     Mixer(const Mixer&) = delete;
     Mixer& operator=(const Mixer&) = delete;
 
+    std::shared_ptr<Sound> load(const std::string& file) const {
+        return isOpen_ ? Sound::load(file) : std::make_shared<Sound>(std::span<const std::int16_t>());
+    }
+
     bool playMusic(const std::string& file) {
+        if (!isOpen_) return true;
         music_.reset(Mix_LoadMUS(Files::instance().pathForReading(file).c_str()));
         if (!music_) Files::instance().reportUnreadable(file, Mix_GetError());
         if (music_ && isAudible_) Mix_PlayMusic(music_.get(), kForever);
@@ -96,23 +107,27 @@ public:
         }
     }
 
+    void setVolumes(float music, float effects) const {
+        if (!isAudible_) return;
+        Mix_VolumeMusic(toMixerVolume(music));
+        Mix_Volume(-1, toMixerVolume(effects));
+    }
+
 private:
     struct Voice {
         EffectId id = 0;
         std::shared_ptr<Sound> sound;  ///< kept for as long as the mixer may read it
     };
 
-    static bool open() {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-        if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kChannels, kBufferFrames, nullptr, 0) != 0) {
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
-            return false;
-        }
-        Mix_AllocateChannels(kVoices);
-        return true;
+    bool open() {
+        isOpen_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+                  Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kChannels, kBufferFrames, nullptr, 0) == 0;
+        if (isOpen_) Mix_AllocateChannels(kVoices);
+        return isOpen_;
     }
 
-    bool isAudible_;
+    bool isOpen_ = false;
+    bool isAudible_ = false;
     std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music_{nullptr, &Mix_FreeMusic};
     std::array<Voice, kVoices> voices_;
 };
@@ -127,7 +142,7 @@ void Audio::playMusic(const std::string& file) {
 
 EffectId Audio::playEffect(const std::string& file, bool loop) {
     const auto [entry, isNew] = sounds_.try_emplace(file);
-    if (isNew) entry->second = Sound::load(file);
+    if (isNew) entry->second = mixer_->load(file);
     return entry->second ? play(file, entry->second, loop) : 0;
 }
 
@@ -159,12 +174,12 @@ std::vector<Audio::Effect> Audio::soundingEffects() const {
 
 void Audio::setMusicVolume(float volume) {
     musicVolume_ = withinRange(volume);
-    Mix_VolumeMusic(toMixerVolume(musicVolume_));
+    mixer_->setVolumes(musicVolume_, effectsVolume_);
 }
 
 void Audio::setEffectsVolume(float volume) {
     effectsVolume_ = withinRange(volume);
-    Mix_Volume(-1, toMixerVolume(effectsVolume_));
+    mixer_->setVolumes(musicVolume_, effectsVolume_);
 }
 
 }  // namespace engine

@@ -20,9 +20,13 @@ void deliverCommand(std::int32_t command) {
 
 std::optional<Recorder::Tape> Recorder::decode(const std::string& path) try {
     if (path.empty()) return std::nullopt;
-    const Recording sound = readWav(path);
+    Recording sound = readWav(path);
+    StationDecoder decoder(sound.sampleRate);
+    // The decoder needs a little of what follows a burst, and the recording may end with one.
+    sound.samples.resize(sound.samples.size() + sound.sampleRate / burst::kBaud);
+
     Tape tape;
-    for (const auto& [code, position] : StationDecoder(sound.sampleRate).feed(sound.samples)) {
+    for (const auto& [code, position] : decoder.feed(sound.samples)) {
         tape.push_back({code, engine::toDuration(static_cast<double>(position) / sound.sampleRate)});
     }
     return tape;

@@ -1,5 +1,7 @@
 #include <random>
 
+#include <SDL_audio.h>
+
 #include "Host/HostTest.h"
 #include "Program/Run.h"
 #include "Station/StreamClock.h"
@@ -42,18 +44,62 @@ TEST_F(Listening, WithNoMicrophoneTheHostSaysSoOnceAndScriptsGoOn) {
     EXPECT_THAT(heard.commands, ElementsAre(84));
 }
 
-TEST_F(Listening, ACaptureDeviceIsHeardInAWindow) {
-    runTool("ffmpeg -v error -i {} -f f32le {}", recordingOf({{0, 84}, {0.2, 3}, {0.4, 0}}), data / "station.raw");
-    useWindow();
-    setEnvironment("SDL_AUDIODRIVER", "disk");
-    setEnvironment("SDL_DISKAUDIOFILE", "/dev/null");
-    setEnvironment("SDL_DISKAUDIOFILEIN", data / "station.raw");
-    options.script = data.write("script", "wait 30\nback\n");
+TEST_F(Listening, ARecordingMayEndWithTheLastBitOfABurst) {
+    options.recording = data / "short.wav";
+    runTool("ffmpeg -v error -i {} -t {} {}", recordingOf({{0, 84}}), kBurstLength, options.recording);
     listen();
+    wait(1);
+    EXPECT_THAT(heard.commands, ElementsAre(84));
+}
 
-    host::LineReader script(options.script);
-    host::runInWindow(activity(), script);
+/// A window, on a sound driver whose devices are files. The station sends 84 and 3, and then ends the game.
+class CaptureDevice : public HostTest {
+protected:
+    CaptureDevice() {
+        runTool("ffmpeg -v error -i {} -f f32le {}", recordingOf({{0, 84}, {0.2, 3}, {0.4, 0}}), data / "station.raw");
+        useWindow();
+        setEnvironment("SDL_AUDIODRIVER", "disk");
+        setEnvironment("SDL_DISKAUDIOFILE", "/dev/null");
+        setEnvironment("SDL_DISKAUDIOFILEIN", data / "station.raw");
+        options.script = data.write("script", "wait 30\nback\n");
+    }
+
+    void run() {
+        listen();
+        host::LineReader script(options.script);
+        host::runInWindow(activity(), script);
+    }
+};
+
+TEST_F(CaptureDevice, ItIsHeard) {
+    run();
     EXPECT_THAT(heard.commands, ElementsAre(84, 3));
+}
+
+TEST_F(CaptureDevice, ItIsHeardOnAMachineWithNoLoudspeaker) {
+    setEnvironment("SDL_DISKAUDIOFILE", data / "no/such/device");
+    play("tap 1 1\nwait 2");
+    EXPECT_NE(Audio::instance().playEffect("sound/Station Hit A.mp3"), 0);
+    run();
+    EXPECT_THAT(heard.commands, ElementsAre(84, 3));
+    EXPECT_EQ(log.count("the game runs silent"), 1);
+    EXPECT_EQ(log.count("Cannot load"), 0);
+}
+
+TEST_F(CaptureDevice, UnpluggingItIsLoggedOnceAndScriptsGoOn) {
+    setEnvironment("SDL_DISKAUDIOFILEIN", "/dev/null");
+    listen();
+    play("permission denied\npermission granted\nwait 1");
+    EXPECT_EQ(log.count("unplugged"), 0);
+
+    // It is the device opened last, and a closed one reports what an unplugged one does.
+    SDL_AudioDeviceID microphone = 16;
+    while (microphone > 0 && SDL_GetAudioDeviceStatus(microphone) == SDL_AUDIO_STOPPED) --microphone;
+    SDL_CloseAudioDevice(microphone);
+
+    play("wait 1\n84");
+    EXPECT_EQ(log.count("unplugged"), 1);
+    EXPECT_THAT(heard.commands, ElementsAre(84));
 }
 
 /// A sound card whose blocks arrive up to 30 ms late.
