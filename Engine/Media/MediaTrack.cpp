@@ -48,6 +48,12 @@ void appendSamples(SwrContext& resampler, const AVFrame& frame, std::vector<std:
     samples.resize(start + static_cast<std::size_t>(std::max(written, 0)) * Audio::kChannels);
 }
 
+/// A video's index may come first, and then promises frames that the file no longer holds.
+bool isCutOff(AVFormatContext& file, AVStream& stream) {
+    const AVIndexEntry* last = avformat_index_get_entry(&stream, avformat_index_get_entries_count(&stream) - 1);
+    return last && last->pos + last->size > avio_size(file.pb);
+}
+
 /// The device library brings over a hundred others with it, which would slow every start down for a rare photo.
 const AVInputFormat* loadCameraFormat() {
     void* library = dlopen("libavdevice.so." AV_STRINGIFY(LIBAVDEVICE_VERSION_MAJOR), RTLD_NOW);
@@ -109,7 +115,7 @@ bool MediaTrack::openDecoder(Kind kind) {
     const AVCodec* codec = nullptr;
     const AVMediaType type = kind == Kind::Pictures ? AVMEDIA_TYPE_VIDEO : AVMEDIA_TYPE_AUDIO;
     const int index = av_find_best_stream(file_.get(), type, -1, -1, &codec, 0);
-    if (index < 0) return false;
+    if (index < 0 || isCutOff(*file_, *file_->streams[index])) return false;
 
     stream_ = file_->streams[index];
     decoder_.reset(avcodec_alloc_context3(codec));

@@ -15,6 +15,10 @@ namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
+constexpr int kPngStart = 0x8950;
+constexpr int kJpegStart = 0xFFD8;
+constexpr int kJpegEnd = 0xFFD9;
+
 int readBigEndian(std::istream& file, int bytes) {
     unsigned value = 0;
     while (bytes-- > 0) value = value << 8 | static_cast<unsigned char>(file.get());
@@ -42,6 +46,12 @@ PixelSize measureJpeg(std::istream& file) {
         file.ignore(std::max(0, length - 2));
     }
     return {};
+}
+
+/// The JPEG decoder would fill in what is missing with grey, and report nothing.
+bool isCutOffJpeg(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return readBigEndian(file, 2) == kJpegStart && readBigEndian(file.seekg(-2, std::ios::end), 2) != kJpegEnd;
 }
 
 /// A surface that shares the pixels it is given.
@@ -77,9 +87,6 @@ Image::Image(PixelSize size)
     : size_(size), pixels_(static_cast<std::size_t>(size.width) * size.height, Color{0, 0, 0, kTransparent}) {}
 
 std::optional<PixelSize> Image::measure(const std::string& path) {
-    constexpr int kPngStart = 0x8950;
-    constexpr int kJpegStart = 0xFFD8;
-
     std::ifstream file(path, std::ios::binary);
     const int start = readBigEndian(file, 2);
     const PixelSize size = start == kPngStart    ? measurePng(file)
@@ -92,7 +99,7 @@ std::optional<PixelSize> Image::measure(const std::string& path) {
 }
 
 std::optional<Image> Image::load(const std::string& path) {
-    if (!measure(path)) return std::nullopt;
+    if (!measure(path) || isCutOffJpeg(path)) return std::nullopt;
     startDecoders();
     const Surface decoded(IMG_Load_RW(SDL_RWFromFile(path.c_str(), "rb"), /*freesrc=*/1), &SDL_FreeSurface);
     if (!decoded) return std::nullopt;

@@ -215,8 +215,10 @@ TEST_F(Drawing, TheSystemFontFallsBackForChineseAndReplacesWhatIsNoText) {
 
 TEST_F(Drawing, WhatIsMissingOrBrokenIsLoggedOnceAndNothingIsDrawnOrPlayed) {
     const std::string whole = readFile(halves(kRed, kBlue));
+    const std::string jpeg = readFile(Files::instance().pathForReading("images_iphone/common/bg_common.jpg"));
     const std::vector<std::string> files{data / "missing", data.write("garbage", "no picture, font or sound"),
-                                         data.write("cut-off", whole.substr(0, whole.size() / 2))};
+                                         data.write("cut-off", whole.substr(0, whole.size() / 2)),
+                                         data.write("half-a-jpeg", jpeg.substr(0, jpeg.size() / 2))};
     for (const std::string& file : files) {
         for (int use = 0; use < 2; ++use) {
             page->addChildAt(Sprite::create(file), kMiddle);

@@ -16,7 +16,7 @@ protected:
         std::string path = data / "clip.mp4";
         runTool(
             "ffmpeg -nostdin -v error -f lavfi -i \"color=red:64x32:10:3,drawbox=c=blue:t=fill:enable='gte(t,1)'\" "
-            "-f lavfi -i sine=d=3:r=48000 -g 5 -pix_fmt yuv420p '{}'",
+            "-f lavfi -i sine=d=3:r=48000 -g 5 -pix_fmt yuv420p -movflags +faststart '{}'",
             path);
         return path;
     }
@@ -73,7 +73,9 @@ TEST_F(Video, APauseHoldsItAndLeavingTheScreenStopsIt) {
 }
 
 TEST_F(Video, AMissingOrBrokenFileIsLoggedOnceAndPlaysNothing) {
-    for (const std::string& file : {data / "missing.mp4", data.write("broken.mp4", "no video")}) {
+    const std::string whole = readFile(makeClip());
+    for (const std::string& file : {data / "missing.mp4", data.write("broken.mp4", "no video"),
+                                    data.write("cut-off.mp4", whole.substr(0, whole.size() / 2))}) {
         play(file);
         play(file);
         wait(1);
