@@ -94,7 +94,8 @@ void Scroller::sample(const Touch& touch) {
     const Vec2 moved = fromScene(touch.location) - fromScene(touch.startLocation);
     const Duration now = Director::instance().now();
     press_.recent.push_back({now, moved.x * forward_.x + moved.y * forward_.y});
-    while (now - press_.recent.front().time > kSpeedWindow) press_.recent.pop_front();
+    // After a slow frame the moves all come at one moment, and only the sample before them can tell their speed.
+    while (now - press_.recent.front().time > kSpeedWindow && press_.recent[1].time < now) press_.recent.pop_front();
 }
 
 void Scroller::glideTo(float offset, double seconds) {

@@ -41,6 +41,15 @@ TEST_F(ScrollViews, TheContentFollowsTheFingerAndRunsOnOnlyAfterAFlick) {
     EXPECT_EQ(view->offset(), rest);
 }
 
+TEST_F(ScrollViews, AFlickThatFallsIntoOneSlowFrameStillRunsOn) {
+    input.touchBegan(0, {20, 100});
+    wait(0.15);
+    for (const float y : {130, 160, 200}) input.touchMoved(0, {20, y});
+    input.touchEnded(0, {20, 200});
+    wait(3);
+    EXPECT_GT(view->offset(), 300);
+}
+
 TEST_F(ScrollViews, ItGivesWayAtItsEndsAndSpringsBack) {
     pull({20, 240}, {20, 40});
     EXPECT_LT(view->offset(), -20);
