@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "Core/Service.h"
 
@@ -26,11 +25,6 @@ struct ShareReport {
     SharePlatform platform = SharePlatform::UserChooses;
 };
 
-struct SocialUser {
-    std::string id;
-    std::string name;
-};
-
 class LoginListener {
 public:
     virtual void onLogin(bool ok, const std::string& message) = 0;
@@ -39,13 +33,6 @@ public:
     virtual void onSharedCancel() = 0;
     virtual void onAPI(const std::string& tag, const std::string& data) = 0;
     virtual void onPermission(bool ok, const std::string& message) = 0;
-    virtual void onFetchFriends(bool /*ok*/, const std::string& /*message*/) {}
-    virtual void onInvitableFriends(const std::vector<SocialUser>& /*friends*/) {}
-    virtual void onInviteByIdsResult(bool /*ok*/, const std::string& /*message*/) {}
-    virtual void onInviteResult(bool /*ok*/, const std::string& /*message*/) {}
-    virtual void onUserInfo(const SocialUser& /*user*/) {}
-    virtual void onAskGiftResult(bool /*ok*/, const std::string& /*message*/) {}
-    virtual void onSendGiftResult(bool /*ok*/, const std::string& /*message*/) {}
 
 protected:
     ~LoginListener() = default;

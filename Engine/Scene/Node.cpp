@@ -30,11 +30,6 @@ void Node::removeFromParent() {
     stopEverything();
 }
 
-Node* Node::findChild(int tag) const {
-    const auto found = std::ranges::find(children_, tag, &Node::tag_);
-    return found == children_.end() ? nullptr : found->get();
-}
-
 void Node::enter() {
     if (std::exchange(isRunning_, true)) return;
     for (const auto& task : tasks_) Director::instance().scheduler().enlist(task);

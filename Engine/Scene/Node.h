@@ -58,11 +58,6 @@ public:
 
     int tag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
-    /// The first child with this tag, or null if there is none or it is no `T`.
-    template <class T = Node>
-    T* childByTag(int tag) const {
-        return dynamic_cast<T*>(findChild(tag));
-    }
 
     // Place and size
 
@@ -154,7 +149,6 @@ private:
     }
 
     void adopt(const Ref<Node>& child, int zOrder);
-    Node* findChild(int tag) const;
     void enter();
     void exit();
 

@@ -43,7 +43,6 @@ public:
 
     /// Takes the keyboard as a tap does, even before the box is on the scene. It is given up on leaving the screen.
     void beginEditing();
-    bool isEditing() const { return isEditing_; }
 
     bool clipsChildren() const override { return true; }
     std::optional<Appearance> appearance() const override;

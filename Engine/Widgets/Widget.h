@@ -14,7 +14,6 @@ class Widget : public Node {
 public:
     Widget();
 
-    bool isEnabled() const { return isEnabled_; }
     void setEnabled(bool enabled) { isEnabled_ = enabled; }
 
 protected:

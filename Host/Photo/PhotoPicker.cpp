@@ -22,9 +22,8 @@ constexpr auto kNotStored = "The photo could not be stored.";
 void PhotoPicker::takePicture() {
     if (!needsUser()) return;
     const bool mayUseDevices = !Window::instance().isHeadless();
-    import([mayUseDevices] { return mayUseDevices ? takePhoto() : std::nullopt;
-}, kNoCamera);
-}  // namespace host
+    beginImport([mayUseDevices] { return mayUseDevices ? takePhoto() : std::nullopt; }, kNoCamera);
+}
 
 void PhotoPicker::pickFromAlbum() {
     if (!needsUser()) return;
@@ -43,11 +42,10 @@ bool PhotoPicker::needsUser() {
 }
 
 void PhotoPicker::importFile(const std::string& path) {
-    import([path] { return readPhoto(path);
-}, kNoPicture);
+    beginImport([path] { return readPhoto(path); }, kNoPicture);
 }
 
-void PhotoPicker::import(Source source, std::string complaint) {
+void PhotoPicker::beginImport(Source source, std::string complaint) {
     outcome_ = std::async(std::launch::async, store, std::move(source), std::move(complaint));
     // Simulated time would run away from the work, so there it is waited for.
     if (Window::instance().isHeadless()) return timeline_.post([this] { finish(); });

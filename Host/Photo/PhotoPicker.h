@@ -35,7 +35,7 @@ private:
 
     bool needsUser();
     void importFile(const std::string& path);
-    void import(Source source, std::string complaint);
+    void beginImport(Source source, std::string complaint);
     void finish();
 
     Timeline& timeline_;
