@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "Core/Service.h"
 
@@ -25,6 +26,11 @@ struct ShareReport {
     SharePlatform platform = SharePlatform::UserChooses;
 };
 
+struct SocialUser {
+    std::string id;
+    std::string name;
+};
+
 class LoginListener {
 public:
     virtual void onLogin(bool ok, const std::string& message) = 0;
@@ -33,6 +39,15 @@ public:
     virtual void onSharedCancel() = 0;
     virtual void onAPI(const std::string& tag, const std::string& data) = 0;
     virtual void onPermission(bool ok, const std::string& message) = 0;
+
+    // The rest of what a kit can report. A listener that has no use for them need not say so.
+    virtual void onFetchFriends(bool /*ok*/, const std::string& /*message*/) {}
+    virtual void onInvitableFriends(const std::vector<SocialUser>& /*friends*/) {}
+    virtual void onInviteByIdsResult(bool /*ok*/, const std::string& /*message*/) {}
+    virtual void onInviteResult(bool /*ok*/, const std::string& /*message*/) {}
+    virtual void onUserInfo(const SocialUser& /*user*/) {}
+    virtual void onAskGiftResult(bool /*ok*/, const std::string& /*message*/) {}
+    virtual void onSendGiftResult(bool /*ok*/, const std::string& /*message*/) {}
 
 protected:
     ~LoginListener() = default;
