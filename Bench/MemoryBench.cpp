@@ -18,6 +18,13 @@ double megabytesOf(const std::string& field) {
     return kibibytes * 1024 / 1e6;
 }
 
+/// What the game still holds without its pictures. Unlike the resident size, it does not count holes in the heap.
+double megabytesInUse() {
+    Config::clearMyCache();
+    const auto heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / 1e6;
+}
+
 /// Gives back what earlier benchmarks have freed, and has the kernel forget their peak.
 void startAfresh() {
     malloc_trim(0);
@@ -70,9 +77,11 @@ void hundredGames(benchmark::State& state) {
     const Players players = storeEightPlayers();
 
     std::vector<double> resident;
+    std::vector<double> inUse;
     timeEach(state, [&] {
         const double milliseconds = millisecondsOf([&] { playGame(game, players, resident.size() % 2 == 0); });
         resident.push_back(megabytesOf("VmRSS:"));
+        inUse.push_back(megabytesInUse());
         return milliseconds;
     });
     const double afterTen = resident.at(9);
@@ -80,6 +89,8 @@ void hundredGames(benchmark::State& state) {
     report("Resident memory: after 10 games", afterTen, "MB");
     report("Resident memory: after 100 games", resident.back(), "MB");
     report("Resident memory: growth between the two", 100 * (resident.back() / afterTen - 1), "%", atMost(2));
+    report("Heap in use without pictures: after 10 games", inUse.at(9), "MB");
+    report("Heap in use without pictures: after 100 games", inUse.back(), "MB");
 }
 BENCHMARK(hundredGames)->Apply(timedRuns<100>);
 
