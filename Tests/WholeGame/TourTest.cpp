@@ -1,7 +1,11 @@
 #include <algorithm>
+#include <cstdlib>
+
+#include <fmt/format.h>
 
 #include "Render/Image.h"
 #include "Support/GameTest.h"
+#include "WholeGame/Knobs.h"
 #include "WholeGame/Visits.h"
 
 namespace testing_support {
@@ -12,9 +16,11 @@ using namespace vantor::Station;
 constexpr auto kOk = "profile/btn_top_ok.png";
 
 /// Goes everywhere as a player would, and draws what it finds. Like every game test, it fails on a missing asset.
+/// To look at the pages, name a folder for the frames and a window size:
+/// VANTOR_TOUR_SHOTS=/tmp/tour VANTOR_TOUR_WIDTH=1024 VANTOR_TOUR_HEIGHT=768 vantor_tests --gtest_filter='Tour.*'
 class Tour : public GameTest {
 protected:
-    Tour() { options.runtime.windowSize = {960, 540}; }
+    Tour() { options.runtime.windowSize = {knob("VANTOR_TOUR_WIDTH", 960), knob("VANTOR_TOUR_HEIGHT", 540)}; }
 
     /// Plays the lines, and draws the page that they must have led to.
     void see(const std::string& page, const std::string& lines) {
@@ -22,6 +28,9 @@ protected:
         ASSERT_EQ(pageName(), page) << "after " << lines;
         visits.look();
         const Image frame = Director::instance().captureFrame();
+        if (const char* folder = std::getenv("VANTOR_TOUR_SHOTS")) {
+            frame.savePng(fmt::format("{}/{:03}-{}.png", folder, ++shots, page));
+        }
         const auto pixels = frame.pixels();
         EXPECT_TRUE(std::ranges::adjacent_find(pixels, std::not_equal_to()) != pixels.end()) << page << " is blank";
     }
@@ -108,6 +117,7 @@ protected:
     }
 
     Visits visits;
+    int shots = 0;
 };
 
 TEST_F(Tour, EveryPageAndOverlayIsReachedAndDrawn) {
