@@ -27,8 +27,9 @@ SLANTED, SLANTED_CAPITAL = Setting(ITALIC, 14, 3, 26), Setting(ITALIC, 14, 3, 20
 def glyph(character, setting):
     canvas = Canvas(round(advance(character, SIZE, setting.face)) + setting.padding, HEIGHT)
     shape = text(character, setting.x, setting.baseline, SIZE, setting.face)
-    overhang = bounds(shape)[2] + OUTLINE - canvas.width  # the widest italics lean out of their pictures
-    shape = placed(shape, -max(0, overhang))
+    left, _, right, _ = bounds(shape)
+    # The widest italics lean out of their pictures on the right, and the italic j's tail on the left.
+    shape = placed(shape, max(0, OUTLINE - left) or -max(0, right + OUTLINE - canvas.width))
     canvas.stroke(shape, alpha(INK, 0.85), 2 * OUTLINE)
     canvas.fill(shape, upward(setting.baseline - 6, setting.baseline + 30, lighter(CYAN, 0.68), WHITE))
     return canvas
