@@ -52,6 +52,7 @@ def scenery(size):
     dust(backdrop, lighter(CYAN, 0.4))
     vignette(backdrop, alpha(INK, 0.8))
     canvas = Canvas(*size, centred=True)
+    canvas.wash(INK)  # a scaled backdrop leaves its outermost pixels part clear, and the still has to be opaque
     with canvas.at(scale=size[0] / STAGE[0]):
         canvas.paste(backdrop)
         station(canvas, 0, STATION_Y, STATION_HEIGHT)
