@@ -1,4 +1,5 @@
 #include <array>
+#include <cmath>
 
 #include "Common/Layout.h"
 #include "Core/Log.h"
@@ -15,12 +16,14 @@ constexpr Blend kThroughMask{Blend::Factor::DestinationAlpha, Blend::Factor::Zer
 
 /// The first pass cuts the picture out at the size it has on the screen; the second shrinks that to the photo's size.
 bool CropImage::renderAndSave() {
+    // On a screen that is no whole number of points wide, the window would straddle pixels and leave a faint rim.
+    const Vec2 window{std::round(Config::centerX), std::round(Config::centerY)};
     RenderTexture screen(Config::visibleSize);
-    renderThroughMask(screen);
+    renderThroughMask(screen, window - screenCenter());
 
     const auto cutOut = Sprite::create(screen.texture());
-    cutOut->setPosition(S({480, 480}));
     cutOut->setScale(2.0f / 3);
+    cutOut->setPosition(S({480, 480}) + (Rect{{}, cutOut->contentSize()}.center() - window) * cutOut->scale());
 
     RenderTexture photo({S(960), S(960)});
     photo.render([&](Renderer& renderer) {
@@ -30,12 +33,14 @@ bool CropImage::renderAndSave() {
     return saveDifferentSizeHeadImage(photo);
 }
 
-void CropImage::renderThroughMask(RenderTexture& screen) {
+void CropImage::renderThroughMask(RenderTexture& screen, Vec2 shift) {
     const auto mask = makeSprite("design_by_me/crop.png");
-    mask->setPosition(screenCenter());
+    mask->setPosition(screenCenter() + shift);
     mask->setScale(2);
     mask->setBlend(kOverwrite);
 
+    const Vec2 place = image->position();
+    image->setPosition(place + shift);
     image->setBlend(kThroughMask);
     screen.render([&](Renderer& renderer) {
         onDraw(renderer);
@@ -43,6 +48,7 @@ void CropImage::renderThroughMask(RenderTexture& screen) {
         image->visit(renderer);
     });
     image->setBlend({});
+    image->setPosition(place);
 }
 
 bool CropImage::saveDifferentSizeHeadImage(const RenderTexture& photo) const {

@@ -54,7 +54,7 @@ private:
     Vec2 snapTarget() const;
 
     // Cutting the photo out: CropImageRendering.cpp
-    void renderThroughMask(RenderTexture& screen);
+    void renderThroughMask(RenderTexture& screen, Vec2 shift);
     bool renderAndSave();
     bool saveDifferentSizeHeadImage(const RenderTexture& photo) const;
     void onDraw(Renderer& renderer);

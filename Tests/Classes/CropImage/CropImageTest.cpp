@@ -86,6 +86,20 @@ TEST_F(Cropping, ThePhotoStandsUprightAndTheMaskShowsBesideANarrowPicture) {
     EXPECT_EQ(photo.at(40, 240).alpha, kOpaque);
 }
 
+TEST_F(Cropping, ThePhotoHasNoRimWhereTheScreenIsNoWholeNumberOfPointsWide) {
+    quit();
+    options.runtime.windowSize = kNarrowScreen;
+    reachHome();
+    openNewForm();
+    openPicture({1024, 512});
+    saveCrop();
+
+    const Image photo = Image::load(cropPath("a.png")).value();
+    EXPECT_TRUE(photo.isOpaque());
+    EXPECT_EQ(photo.at(0, 240), kRed);
+    EXPECT_EQ(photo.at(479, 240), kBlue);
+}
+
 TEST_F(Cropping, ALiftedPictureSlidesBackToCoverTheWindow) {
     struct Case {
         PixelSize picture;
