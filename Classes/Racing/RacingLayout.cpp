@@ -7,6 +7,7 @@
 namespace vantor {
 namespace {
 
+/// In points, as the finger travels on the screen.
 constexpr float kShortestSwipe = 400;
 /// Over the pop-ups and cards too, however late they come.
 constexpr int kCoverZOrder = 1;
@@ -68,7 +69,7 @@ void Racing::onTouchEnded(const Touch& touch) {
         return MapEdit::pointInPolygon(area, touch.startLocation) && MapEdit::pointInPolygon(area, touch.location);
     };
 
-    if (std::abs(swipe) > S(kShortestSwipe)) {
+    if (std::abs(swipe) > kShortestSwipe) {
         showBoard(swipe < 0 ? Board::Detail : Board::Overview);
     } else if (isTapIn(overviewArea)) {
         goOverview();

@@ -189,14 +189,14 @@ TEST_F(Race, SwipesAndTheSlantedSwitchChangeTheBoard) {
         bool endsOnDetail;
     };
     for (const Gesture& g : {
-             Gesture{"a short swipe", {800, 500}, {601, 500}, false},
-             Gesture{"a swipe to the right", {600, 500}, {801, 500}, false},
+             Gesture{"a short swipe", {900, 500}, {500, 500}, false},
+             Gesture{"a swipe to the right", {500, 500}, {901, 500}, false},
              Gesture{"from one half to the other", bar + Vec2{100, 50}, bar + Vec2{250, 50}, false},
              Gesture{"above the slanted edge", bar + Vec2{177, 90}, bar + Vec2{177, 90}, false},
              Gesture{"below the slanted edge", bar + Vec2{177, 10}, bar + Vec2{177, 10}, true},
              Gesture{"the overview half", bar + Vec2{100, 50}, bar + Vec2{120, 50}, false},
-             Gesture{"a swipe to the left", {801, 500}, {600, 500}, true},
-             Gesture{"a swipe back", {600, 500}, {801, 500}, false},
+             Gesture{"a swipe to the left", {901, 500}, {500, 500}, true},
+             Gesture{"a swipe back", {500, 500}, {901, 500}, false},
          }) {
         drag(g.from, g.to, 0.1);
         EXPECT_EQ(showsDetailBoard(), g.endsOnDetail) << g.what;
