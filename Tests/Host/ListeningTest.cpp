@@ -86,6 +86,29 @@ TEST_F(CaptureDevice, ItIsHeardOnAMachineWithNoLoudspeaker) {
     EXPECT_EQ(log.count("Cannot load"), 0);
 }
 
+TEST_F(CaptureDevice, ItIsOpenOnlyWhileTheGameListensWithThePermission) {
+    // A device that is not open reports what a stopped one does.
+    const auto openDevices = [] {
+        int open = 0;
+        for (SDL_AudioDeviceID device = 1; device <= 16; ++device) {
+            open += SDL_GetAudioDeviceStatus(device) != SDL_AUDIO_STOPPED;
+        }
+        return open;
+    };
+    probe();
+    play("wait 1");
+    const int others = openDevices();
+
+    play("permission denied");
+    probe().listenToStation();
+    play("wait 1");
+    EXPECT_EQ(openDevices(), others) << "before the permission";
+    play("permission granted\nwait 1");
+    EXPECT_EQ(openDevices(), others + 1) << "with it";
+    play("permission denied\nwait 1");
+    EXPECT_EQ(openDevices(), others) << "once it is taken back";
+}
+
 TEST_F(CaptureDevice, UnpluggingItIsLoggedOnceAndScriptsGoOn) {
     setEnvironment("SDL_DISKAUDIOFILEIN", "/dev/null");
     listen();

@@ -125,11 +125,12 @@ protected:
         return readWav(folder / "decoded.wav").samples;
     }
 
-    /// Every sound below this folder of the assets, one after another.
+    /// The sound of every music file and video below this folder of the assets, one after another.
     Sound gameSounds(const std::string& below) {
         std::vector<std::string> paths;
         for (const auto& file : std::filesystem::recursive_directory_iterator(VANTOR_BUILD_DIR "/assets/" + below)) {
-            if (file.is_regular_file()) paths.push_back(file.path());
+            const auto kind = file.path().extension();
+            if (file.is_regular_file() && (kind == ".mp3" || kind == ".mp4")) paths.push_back(file.path());
         }
         std::ranges::sort(paths);
         Sound all;
@@ -146,10 +147,12 @@ TEST_F(StationSound, EveryCodeIsHeardOnceAndInOrderInAPoorRoom) {
     const double level = levelOf(backToBack);
     const Sound music = gameSounds("sound/bg");
     const Sound noise = whiteNoise(music.size(), level);
+    // What brings the tones' peaks to -50 dBFS, whatever the pauses do to the mean level.
+    const double faintGain = std::pow(10, -50 / 20.0) / std::numbers::sqrt2 / level;
 
     for (const Sound& clean : {backToBack, withPauses(backToBack)}) {
         SCOPED_TRACE(clean.size() == backToBack.size() ? "back to back" : "with pauses");
-        const Sound faint = atLevel(clean, std::pow(10, -50 / 20.0) / std::numbers::sqrt2);
+        const Sound faint = atLevel(clean, faintGain * levelOf(clean));
         EXPECT_EQ(codesIn(clean), everyCode());
         EXPECT_EQ(codesIn(mixed(clean, noise)), everyCode()) << "under noise as strong as the signal";
         EXPECT_EQ(codesIn(withEcho(clean, 0.3f, kRate / 200)), everyCode()) << "with an echo";
@@ -175,7 +178,7 @@ TEST_F(StationSound, TenMinutesOfNoiseHoldNoCommand) {
 }
 
 TEST_F(StationSound, TheGamesOwnSoundsHoldNoCommandEvenFromAnOverdrivenLoudspeaker) {
-    Sound sounds = gameSounds("sound");
+    Sound sounds = gameSounds("");
     ASSERT_GT(levelOf(sounds), 0.05);
     EXPECT_THAT(codesIn(sounds), IsEmpty());
 
