@@ -1,5 +1,8 @@
 #include "Render/Font.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <freetype/freetype.h>
 #include <freetype/ftadvanc.h>
 
@@ -15,6 +18,16 @@ constexpr int kPageSide = 1024;
 constexpr int kMostPages = 6;
 /// Clear pixels around each glyph, so that filtering never reaches a neighbour.
 constexpr int kMargin = 1;
+
+// The drawn replacement character, in ems: a diamond that reaches a little below the baseline, with a question mark.
+constexpr float kDiamondSide = 0.8f;
+constexpr float kDiamondBearing = 0.05f;
+constexpr float kDiamondBottom = -0.1f;
+constexpr float kQuestionMarkSize = 0.55f;
+
+std::uint8_t inkOf(float coverage) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(coverage, 0.0f, 1.0f) * 255));
+}
 
 Image whiteInkOf(const FT_Bitmap& bitmap) {
     const int width = static_cast<int>(bitmap.width);
@@ -65,6 +78,9 @@ Glyph Font::glyphFor(char32_t character) const {
             glyph = fallback->find(character);
         } else if (character != kReplacementCharacter) {
             glyph = glyphFor(kReplacementCharacter);
+        } else {
+            // None of our fonts has one, and an empty box says nothing: it is drawn as the usual diamond instead.
+            glyph = {this, Glyph::kDrawnReplacement, kDiamondSide + 2 * kDiamondBearing};
         }
     }
     return glyphs_[character] = glyph;
@@ -105,6 +121,8 @@ const GlyphPicture& FontCache::pictureOf(const Glyph& glyph, int pixelSize) {
     if (const auto known = pictures_.find(key); known != pictures_.end()) return known->second;
     if (pageCount_ > kMostPages) purge();
 
+    if (glyph.index == Glyph::kDrawnReplacement) return pictures_[key] = drawReplacement(*glyph.font, pixelSize);
+
     FT_Face face = glyph.font->face_;
     const bool isRendered = FT_Set_Pixel_Sizes(face, 0, pixelSize) == 0 &&
                             FT_Load_Glyph(face, glyph.index, FT_LOAD_RENDER | FT_LOAD_NO_HINTING) == 0;
@@ -135,6 +153,46 @@ GlyphPicture FontCache::addToAtlas(const Image& image, Vec2 offset) {
 
     const Size size = image.size().asPoints();
     return {page_, {corner / kPageSide, {size.width / kPageSide, size.height / kPageSide}}, {offset, size}};
+}
+
+GlyphPicture FontCache::drawReplacement(const Font& font, int pixelSize) {
+    const int side = std::max(3, static_cast<int>(std::lround(kDiamondSide * static_cast<float>(pixelSize))));
+    Image image({side + 2 * kMargin, side + 2 * kMargin});
+    const int width = image.size().width;
+    const float half = static_cast<float>(side) / 2;
+    for (int row = 0; row < side; ++row) {
+        for (int column = 0; column < side; ++column) {
+            const float distance =
+                std::abs(static_cast<float>(column) + 0.5f - half) + std::abs(static_cast<float>(row) + 0.5f - half);
+            const std::uint8_t ink = inkOf(half - distance + 0.5f);
+            image.pixels()[(row + kMargin) * width + column + kMargin] = {ink, ink, ink, ink};
+        }
+    }
+
+    // The question mark is cut out of the diamond, centred on it.
+    FT_Face face = font.face_;
+    const auto markSize = static_cast<FT_UInt>(std::max(1L, std::lround(kQuestionMarkSize * pixelSize)));
+    const unsigned mark = FT_Get_Char_Index(face, '?');
+    if (mark != 0 && FT_Set_Pixel_Sizes(face, 0, markSize) == 0 &&
+        FT_Load_Glyph(face, mark, FT_LOAD_RENDER | FT_LOAD_NO_HINTING) == 0) {
+        const FT_Bitmap& bitmap = face->glyph->bitmap;
+        const int markWidth = std::min(static_cast<int>(bitmap.width), side);
+        const int markHeight = std::min(static_cast<int>(bitmap.rows), side);
+        const int left = kMargin + (side - markWidth) / 2;
+        const int top = kMargin + (side - markHeight) / 2;
+        for (int row = 0; row < markHeight; ++row) {
+            for (int column = 0; column < markWidth; ++column) {
+                Color& pixel = image.pixels()[(top + row) * width + left + column];
+                const float cut = static_cast<float>(bitmap.buffer[row * bitmap.pitch + column]) / 255;
+                const std::uint8_t ink = inkOf(static_cast<float>(pixel.alpha) / 255 * (1 - cut));
+                pixel = {ink, ink, ink, ink};
+            }
+        }
+    }
+
+    const Vec2 offset{kDiamondBearing * static_cast<float>(pixelSize) - kMargin,
+                      kDiamondBottom * static_cast<float>(pixelSize) - kMargin};
+    return addToAtlas(image, offset);
 }
 
 void FontCache::purge() {

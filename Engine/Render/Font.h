@@ -17,6 +17,9 @@ namespace engine {
 class Font;
 
 struct Glyph {
+    /// Stands for the replacement character where no font has one: the engine draws it itself.
+    static constexpr unsigned kDrawnReplacement = ~0U;
+
     const Font* font = nullptr;
     unsigned index = 0;
     float advance = 0;
@@ -69,6 +72,7 @@ public:
 
 private:
     GlyphPicture addToAtlas(const Image& image, Vec2 offset);
+    GlyphPicture drawReplacement(const Font& font, int pixelSize);
 
     FT_LibraryRec_* library_ = nullptr;
     std::map<std::string, std::unique_ptr<Font>> fonts_;

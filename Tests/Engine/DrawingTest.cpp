@@ -64,6 +64,18 @@ TEST_F(Drawing, APictureStandsUprightAndIsKnownByItsContentNotItsName) {
     EXPECT_GT(inkBox().height(), 103) << "the near edge grows";
 }
 
+TEST_F(Drawing, ASpriteTakesTheSizeOfAPictureSwappedInAndNoPictureDrawsNothing) {
+    const auto sprite = page->addChildAt(Sprite::create(halves(kRed, kBlue)), kMiddle);
+    sprite->setTexture(pictureFile({20, 40}, kRed));
+    EXPECT_EQ(sprite->contentSize(), Size(20, 40));
+    EXPECT_EQ(inkBox(), (Rect{{190, 130}, {20, 40}}));
+
+    sprite->setTexture("");
+    EXPECT_EQ(sprite->contentSize(), Size());
+    EXPECT_TRUE(inkBox().isEmpty());
+    EXPECT_EQ(log.count("Cannot"), 0) << "no picture is not a missing one";
+}
+
 TEST_F(Drawing, OpacityBlendsAndIsNotHandedDown) {
     const auto backdrop = page->addChild(ColorLayer::create({0, 0, 255, 128}, page->contentSize()));
     backdrop->addChildAt(Sprite::create(pictureFile({10, 10}, kRed)), {5, 5});
@@ -209,6 +221,23 @@ TEST_F(Drawing, TheSystemFontFallsBackForChineseAndReplacesWhatIsNoText) {
     const auto replacement = drawn("\uFFFD");
     EXPECT_NE(replacement, drawn(""));
     EXPECT_EQ(replacement, drawn("\xFF"));
+    EXPECT_EQ(replacement, drawn("\U0010FFFD")) << "a character that no font has";
+
+    // The replacement character is a diamond with a question mark cut out, not the font's empty box.
+    const Rect mark = inkBox();
+    const Image image = director.captureFrame();
+    const auto isLit = [&](float x, float y) {
+        return image.at(static_cast<int>(x), kScreen.height - 1 - static_cast<int>(y)).red > 127;
+    };
+    EXPECT_NEAR(mark.width(), 48, 2);
+    EXPECT_NEAR(mark.height(), mark.width(), 1);
+    EXPECT_FALSE(isLit(mark.left() + 2, mark.top() - 2));
+    EXPECT_FALSE(isLit(mark.right() - 2, mark.bottom() + 2));
+    EXPECT_TRUE(isLit(mark.left() + mark.width() / 5, mark.center().y));
+    int cutOut = 0;
+    for (float y = mark.bottom() + 5; y < mark.top() - 5; ++y) cutOut += isLit(mark.center().x, y) ? 0 : 1;
+    EXPECT_GT(cutOut, 3);
+
     EXPECT_NE(drawn("飛"), drawn("行"));
     EXPECT_NEAR(inkBox().width(), 55, 5);
 }
@@ -224,7 +253,6 @@ TEST_F(Drawing, WhatIsMissingOrBrokenIsLoggedOnceAndNothingIsDrawnOrPlayed) {
             page->addChildAt(Sprite::create(file), kMiddle);
             EXPECT_TRUE(inkBox().isEmpty());
         }
-        EXPECT_EQ(log.count(file), 1);
 
         page->addChildAt(Label::createWithTTF("text", file, 50), kMiddle);
         page->addChildAt(Sprite::create(), kMiddle)->setFrame(FrameSheet(file).frame("any"));
@@ -232,6 +260,7 @@ TEST_F(Drawing, WhatIsMissingOrBrokenIsLoggedOnceAndNothingIsDrawnOrPlayed) {
         Audio::instance().playMusic(file);
         EXPECT_EQ(Audio::instance().music(), "");
         EXPECT_EQ(Audio::instance().playEffect(file), 0);
+        EXPECT_EQ(log.count(file), 1);
     }
 
     EXPECT_FALSE(Files::instance().hasMetBrokenAsset()) << "those were the user's files";
