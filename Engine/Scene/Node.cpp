@@ -107,9 +107,9 @@ void Node::startTimer(const void* key, double interval, double firstDelay, std::
 
 void Node::stopTasks(const void* timerKey) {
     // Newest first, so that of two blinks the older one has the last word on visibility.
-    for (auto task = tasks_.rbegin(); task != tasks_.rend(); ++task) {
-        if ((*task)->timerKey == timerKey) (*task)->stop();
-    }
+    std::for_each(tasks_.rbegin(), tasks_.rend(), [timerKey](const Ref<Task>& task) {
+        if (task->timerKey == timerKey) task->stop();
+    });
 }
 
 void Node::stopEverything() {

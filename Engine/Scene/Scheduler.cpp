@@ -48,7 +48,7 @@ Duration Scheduler::elapseUpTo(Duration limit) {
     for (const auto& task : tasks_) span = std::min(span, task->action->untilEvent());
 
     // By index, and only so far: what a tween shows may bring new nodes, with tasks of their own, onto the scene.
-    for (std::size_t index = 0, count = tasks_.size(); index < count; ++index) {
+    for (std::size_t index = 0, count = tasks_.size(); index < count; ++index) {  // NOLINT(modernize-loop-convert)
         const Task& task = *tasks_[index];
         if (isActive(task)) task.action->elapse(*task.node, span);
     }

@@ -67,7 +67,7 @@ TEST_F(Drawing, APictureStandsUprightAndIsKnownByItsContentNotItsName) {
 TEST_F(Drawing, ASpriteTakesTheSizeOfAPictureSwappedInAndNoPictureDrawsNothing) {
     const auto sprite = page->addChildAt(Sprite::create(halves(kRed, kBlue)), kMiddle);
     sprite->setTexture(pictureFile({20, 40}, kRed));
-    EXPECT_EQ(sprite->contentSize(), Size(20, 40));
+    EXPECT_EQ(sprite->contentSize(), (Size{20, 40}));
     EXPECT_EQ(inkBox(), (Rect{{190, 130}, {20, 40}}));
 
     sprite->setTexture("");
@@ -180,7 +180,7 @@ TEST_F(Drawing, ASheetsFramesPlayInTurn) {
         EXPECT_EQ(pixelAt(200, 150), expected);
         wait(0.5);
     }
-    EXPECT_EQ(sprite->contentSize(), Size(100, 50));
+    EXPECT_EQ(sprite->contentSize(), (Size{100, 50}));
 }
 
 TEST_F(Drawing, TextStandsOnItsBaselineInABoxAsHighAsItsLines) {
@@ -235,7 +235,7 @@ TEST_F(Drawing, TheSystemFontFallsBackForChineseAndReplacesWhatIsNoText) {
     EXPECT_FALSE(isLit(mark.right() - 2, mark.bottom() + 2));
     EXPECT_TRUE(isLit(mark.left() + mark.width() / 5, mark.center().y));
     int cutOut = 0;
-    for (float y = mark.bottom() + 5; y < mark.top() - 5; ++y) cutOut += isLit(mark.center().x, y) ? 0 : 1;
+    for (int step = 5; step < mark.height() - 5; ++step) cutOut += isLit(mark.center().x, mark.bottom() + step) ? 0 : 1;
     EXPECT_GT(cutOut, 3);
 
     EXPECT_NE(drawn("飛"), drawn("行"));

@@ -120,11 +120,11 @@ TEST_F(Timelines, MovesAddUpAndChangesRunFromThePresentValue) {
     node->run(together(moveTo(1, {110, 0}), moveBy(1, {0, 40}), fadeOut(1), scaleTo(1, 3), rotateBy(1, 18),
                        easeIn(turnTo(1, 0), 2)));
     wait(0.5);
-    EXPECT_EQ(node->position(), Vec2(60, 20));
+    EXPECT_EQ(node->position(), (Vec2{60, 20}));
     EXPECT_THAT((std::array{float(node->opacity()), node->scale(), node->rotation(), node->turn()}),
                 ElementsAre(50, 2, -6, -67.5));
     wait(0.5);
-    EXPECT_EQ(node->position(), Vec2(110, 40));
+    EXPECT_EQ(node->position(), (Vec2{110, 40}));
     EXPECT_EQ(node->opacity(), kTransparent);
 }
 

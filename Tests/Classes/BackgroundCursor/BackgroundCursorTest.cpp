@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "BackgroundCursor/BackgroundCursor.h"
 #include "Support/GameTest.h"
 
@@ -13,8 +15,8 @@ TEST_F(Cursors, AllButTheLastBobAndNoneHasStrayedAfterAnHour) {
     replaceScene([] { return Scene::create(BackgroundCursor::create()); });
     const auto& cursors = page<Node>().children();
     ASSERT_THAT(cursors, SizeIs(10));
-    std::vector<Vec2> places;
-    for (const auto& cursor : cursors) places.push_back(cursor->position());
+    std::vector<Vec2> places(cursors.size());
+    std::ranges::transform(cursors, places.begin(), [](const auto& cursor) { return cursor->position(); });
     const auto strayOf = [&](std::size_t index) { return (cursors[index]->position() - places[index]).length(); };
 
     wait(1);

@@ -1,3 +1,5 @@
+#include <string_view>
+
 #include "Config/Config.h"
 #include "Natives.h"
 #include "Support/EngineTest.h"
@@ -72,8 +74,8 @@ TEST_F(ConfigServices, EverySetUpLeavesThirtyAchievementsInOrderAndNoContestants
 TEST_F(ConfigServices, OnlyTheExactTextOneGrantsThePermissionAndAMissingHostMethodIsSkipped) {
     EXPECT_FALSE(Util::getPermissionStatus());
     EXPECT_EQ(Util::getVersion(), "");
-    for (const std::string answer : {"1", "1 ", "true", "0", ""}) {
-        HostMethods::instance().addTextFunction("getPermissionStatus", [&] { return answer; });
+    for (const std::string_view answer : {"1", "1 ", "true", "0", ""}) {
+        HostMethods::instance().addTextFunction("getPermissionStatus", [&] { return std::string(answer); });
         EXPECT_EQ(Util::getPermissionStatus(), answer == "1") << answer;
     }
 }
