@@ -48,7 +48,11 @@ bool succeeded(std::error_code error, std::string_view attempt, const std::strin
 Files::Files(const std::string& assetDirectory, const std::string& writableDirectory)
     : assetDirectory_(asDirectory(assetDirectory)), writableDirectory_(asDirectory(writableDirectory)) {
     std::error_code error;
-    fs::create_directories(writableDirectory_, error);
+    if (fs::exists(writableDirectory, error) && !fs::is_directory(writableDirectory, error)) {
+        error = std::make_error_code(std::errc::not_a_directory);
+    } else {
+        fs::create_directories(writableDirectory_, error);
+    }
     if (!error) {
         // Permissions do not tell the whole story, least of all for root, so really make a file.
         const std::string probe = fmt::format("{}.probe-{}", writableDirectory_, getpid());

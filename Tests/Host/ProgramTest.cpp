@@ -74,6 +74,7 @@ TEST_F(Program, WhatKeepsItFromStartingIsSaidInOneLine) {
         {"--headless --listen input", 2, "cannot read input as a WAV file"},
         {"--listen input", 2, "cannot read input as a WAV file"},
         {"--headless --data-dir input/data", 1, "cannot write to the data folder"},
+        {"--headless --data-dir input", 1, "cannot write to the data folder input: Not a directory"},
         {"", 1, "cannot open a display"},
     };
     for (const auto& [arguments, status, message] : cases) {
