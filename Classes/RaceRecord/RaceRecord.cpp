@@ -57,7 +57,7 @@ void RaceRecord::showResult(int row, const RaceRecordPlayerModel& result) {
 
 void RaceRecord::addListener() {
     backButton->onClick(back);
-    shareButton->onClick([this] { sharing.start(); });
+    onClickWithSound(*shareButton, [this] { sharing.start(); });
 }
 
 void RaceRecord::back() {

@@ -42,7 +42,9 @@ TEST_F(RaceRecordPage, MoreStoredRowsThanTheBoardHasAreLeftOut) {
 
 TEST_F(RaceRecordPage, ItSharesAPictureOfItselfAndLeavesNoListenerBehind) {
     openRaceOf("(7, -998, 1, 10, 20, 5, 11, 35, 1, 1, 1, 1)");
+    const long sounds = buttonSounds();
     tap("battle_detail/btn_top_share.png");
+    EXPECT_EQ(buttonSounds(), sounds + 1);
     wait(1);
     EXPECT_THAT(printed(), ElementsAre("message Share: Share Success"));
 
