@@ -9,7 +9,6 @@ namespace vantor {
 namespace {
 
 constexpr float kTurnedDownVolume = 0.2f;
-constexpr float kRecoveredVolume = 0.5f;
 
 }  // namespace
 
@@ -41,7 +40,8 @@ void Config::changeBackgroundSoundSmall() {
 }
 
 void Config::recoverBackgroundSound() {
-    Audio::instance().setMusicVolume(storedVolume(kMusicKey, kRecoveredVolume));
+    // Back to the level that the music started at, which is the default one when none is stored.
+    Audio::instance().setMusicVolume(storedVolume(kMusicKey));
 }
 
 }  // namespace vantor

@@ -49,7 +49,7 @@ using ConfigServices = EngineTest;
 
 TEST_F(ConfigServices, TheMusicIsTurnedDownOnlyIfItIsLouderAndComesBackAsStored) {
     const std::vector<std::tuple<std::optional<float>, float, float>> cases{
-        {std::nullopt, 0.2f, 0.5f}, {0.8f, 0.2f, 0.8f}, {0.1f, 0.7f, 0.1f}, {9.0f, 0.2f, 1.0f}};
+        {std::nullopt, 0.2f, 0.25f}, {0.8f, 0.2f, 0.8f}, {0.1f, 0.7f, 0.1f}, {9.0f, 0.2f, 1.0f}};
     for (const auto& [stored, turnedDown, recovered] : cases) {
         if (stored) Settings::instance().setFloat("music", *stored);
         Audio::instance().setMusicVolume(0.7f);

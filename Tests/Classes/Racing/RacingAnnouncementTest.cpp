@@ -62,6 +62,18 @@ TEST_F(RaceAnnouncements, AnOvertakeShowsTheLapThePlaceAndBothCardsAndThenSweeps
     EXPECT_FALSE(shows(kGainLight) || shows(kLossLight));
 }
 
+using FreshRace = RaceTest;
+
+TEST_F(FreshRace, WithNoStoredLevelTheMusicComesBackFromAPopUpAtTheLevelItStartedAt) {
+    checkIn({1, 2});
+    EXPECT_EQ(musicVolume(), 0.25f);
+    flyLaps({{1, {10}}, {2, {11, 8.6}}});
+    EXPECT_EQ(musicVolume(), 0.2f);
+    wait(frames(107));
+    EXPECT_FALSE(shows("lap_clear/bg_lap_clear.jpg"));
+    EXPECT_EQ(musicVolume(), 0.25f);
+}
+
 TEST_F(RaceAnnouncements, FallingBehindShowsOneCardAndThenSweepsOneRow) {
     checkIn({1, 2});
     flyLaps({{1, {10, 15}}, {2, {11, 8}}});
