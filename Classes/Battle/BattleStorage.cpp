@@ -36,7 +36,6 @@ void Battle::saveRecord(bool win) {
     std::ranges::transform(hitTimes, record->time_live_point.rbegin(), [](int left) { return kTimeLimit - left; });
     record->num_players = static_cast<int>(Config::contestants.size());
     record->game_win = win ? 1 : 0;
-    Settings::instance().setInt(Config::kGameCounterKey, record->game_round);
 
     Database& database = Database::getIntance();
     const bool isStored = database.transaction([&] {
@@ -49,8 +48,12 @@ void Battle::saveRecord(bool win) {
         }
         saveAchievement();
     });
+    // Only now, so that whatever befalls the settings, the battle is safe.
+    Settings::instance().setInt(Config::kGameCounterKey, record->game_round);
+    if (isStored) return;
+    logLine("Battle {} could not be stored", record->game_round);
     // The record page shows the battle all the same.
-    if (!isStored) logLine("Battle {} could not be stored", record->game_round);
+    addChild(AlertBox::create("The battle could not be saved."), kFront);
 }
 
 void Battle::saveAchievement() {

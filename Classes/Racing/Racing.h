@@ -29,6 +29,9 @@ public:
     void onButtonClick(int button) override;
 
 private:
+    /// Over the pop-ups and cards too, however late they come.
+    static constexpr int kCoverZOrder = 1;
+
     enum class Board { Overview, Detail };
     using Quadrilateral = std::array<Vec2, 4>;
 
@@ -132,6 +135,7 @@ private:
     Held<LapClear> fallBehindPopup;
     Ref<GameFinish> finishCard;
     Held<AlertBox> quitAlert;
+    Ref<AlertBox> unsavedNotice;
 };
 
 }  // namespace vantor

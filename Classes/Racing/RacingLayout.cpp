@@ -9,8 +9,6 @@ namespace {
 
 /// In points, as the finger travels on the screen.
 constexpr float kShortestSwipe = 400;
-/// Over the pop-ups and cards too, however late they come.
-constexpr int kCoverZOrder = 1;
 
 }  // namespace
 

@@ -51,8 +51,6 @@ void saveAchievementsOf(int player, const std::string& date) {
 }  // namespace
 
 void Racing::saveRecord() {
-    Settings::instance().setInt(Config::kGameCounterKey, raceNumber);
-
     RecordModel record;
     record.id = recordId;
     record.game_round = raceNumber;
@@ -67,10 +65,16 @@ void Racing::saveRecord() {
         for (const auto& timer : timers) saveResult(*timer, record.id);
         saveAchievement();
     });
+    // Only now, so that whatever befalls the settings, the race is safe.
+    Settings::instance().setInt(Config::kGameCounterKey, raceNumber);
     if (isStored) {
         recordId = record.id;
-    } else {
-        logLine("Race {} could not be stored", raceNumber);
+        return;
+    }
+    logLine("Race {} could not be stored", raceNumber);
+    // A read-back may fail to store again while the first notice is still up.
+    if (!unsavedNotice || unsavedNotice->parent() == nullptr) {
+        unsavedNotice = addChild(AlertBox::create("The race could not be saved."), kCoverZOrder);
     }
 }
 

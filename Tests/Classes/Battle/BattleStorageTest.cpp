@@ -84,7 +84,7 @@ TEST_F(BattleStorage, MinutesAndWinsStopAtTheirTargetsButFinishesDoNot) {
     EXPECT_EQ(progressOf(kGuest), "0 0 0 0 1 1 1 1 1 1 1 1");
 }
 
-TEST_F(BattleStorage, ABattleIsStoredWholeOrNotAtAllAndItsPageShowsEitherWay) {
+TEST_F(BattleStorage, ABattleIsStoredWholeOrNotAtAllAndSaysSoAndItsPageShowsEitherWay) {
     fightFor(1);
     send({kDestroyed});
     const std::string progress = progressOf(kPilot);
@@ -96,6 +96,7 @@ TEST_F(BattleStorage, ABattleIsStoredWholeOrNotAtAllAndItsPageShowsEitherWay) {
         database().refuseInserts(table, condition);
         fightFor(65.5);
         send({kDestroyed});
+        EXPECT_TRUE(shows("The battle could not be saved."));
         wait(6);
         database().acceptInserts(table);
 

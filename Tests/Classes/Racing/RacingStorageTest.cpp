@@ -103,6 +103,24 @@ TEST_F(RaceStorage, AStoreThatFailsLeavesNothingHalfDoneAndTheNextOneMakesUpForI
     EXPECT_THAT(stored("racing_id, lap1_time"), ElementsAre("2|30.0", "2|-1.0"));
 }
 
+TEST_F(RaceStorage, ARaceThatCannotBeStoredSaysSoOnceOverItsResults) {
+    constexpr auto kNotice = "The race could not be saved.";
+    checkIn({1, 2});
+    flyLaps({{1, {10, 11, 12}}, {2, {10.5, 11}}});
+    database().refuseInserts("record", "1");
+    send({kEnd});
+    wait(12);
+    readBack({recordOf(2, {100, 100, 100})});
+    EXPECT_THAT(texts(), Contains(kNotice).Times(1));
+
+    tap("options/options_ok.png");
+    EXPECT_FALSE(shows(kNotice));
+    wait(5);
+    EXPECT_EQ(pageName(), "Racing");
+    EXPECT_THAT(texts(), Contains("00:30:00"));
+    EXPECT_EQ(gameCounter(), 1);
+}
+
 TEST_F(RaceStorage, TheExampleScriptPlaysAWholeRaceOnAnyScreenWithOrWithoutTheOverlays) {
     for (const PixelSize screen : {kWideScreen, kNarrowScreen}) {
         options.runtime.windowSize = screen;
