@@ -174,7 +174,7 @@ void Battle::quitGame() {
     Config::playButtonSound();
     if (isFighting) {
         constexpr auto kQuestion = "The battle record will be disappear,\nare you sure to quit?";
-        addChild(quitAlert.hold(AlertBox::createWithCancelButton(kQuestion), this), kFront);
+        addChild(quitAlert.hold(AlertBox::createWithCancelButton(kQuestion), this), kCover);
     } else {
         goHome();
     }

@@ -32,6 +32,8 @@ private:
     static constexpr int kTimeLimit = 360;
     /// The z-order of what covers the ring and the clock.
     static constexpr int kFront = 1;
+    /// The z-order of the boxes, over the end shows too.
+    static constexpr int kCover = 2;
     static constexpr auto kFinalHitBackground = "battle/battle_bg_final_hit.png";
     static constexpr auto kHurryUpBackground = "battle/battle_bg_hurry_up.png";
     static constexpr auto kGameOverBackground = "battle/battle_bg_game_over.png";

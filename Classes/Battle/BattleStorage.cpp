@@ -53,7 +53,7 @@ void Battle::saveRecord(bool win) {
     if (isStored) return;
     logLine("Battle {} could not be stored", record->game_round);
     // The record page shows the battle all the same.
-    addChild(AlertBox::create("The battle could not be saved."), kFront);
+    addChild(AlertBox::create("The battle could not be saved."), kCover);
 }
 
 void Battle::saveAchievement() {
