@@ -1,5 +1,6 @@
 #include "Script/LineReader.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <filesystem>
@@ -12,12 +13,11 @@
 #include <unistd.h>
 
 #include "Activity/Options.h"
+#include "Script/Steps.h"
 
 namespace host {
 namespace {
 
-/// Input that never breaks its line is cut here, rather than filling the memory.
-constexpr std::size_t kLongestLine = 1 << 20;
 /// Some editors begin a file with it.
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
@@ -52,13 +52,16 @@ bool LineReader::isPlainFile() const {
 }
 
 std::optional<std::string> LineReader::next() {
-    while (!hasEnded_ && !holdsLine() && unread_.size() < kLongestLine) {
+    while (!hasEnded_ && !holdsLine() && unread_.size() <= kLongestLine) {
         hasEnded_ = !readMore();
     }
     if (unread_.empty()) return std::nullopt;
 
-    std::string line = unread_.substr(0, unread_.find('\n'));
-    unread_.erase(0, line.size() + 1);
+    // A line that goes on past the longest is cut one byte beyond it, which is enough to refuse it as a whole.
+    const std::size_t end = std::min(unread_.find('\n'), unread_.size());
+    std::string line = unread_.substr(0, std::min(end, kLongestLine + 1));
+    isPassingOver_ = end == unread_.size() && line.size() > kLongestLine;
+    unread_.erase(0, end + 1);
     if (line.ends_with('\r')) line.pop_back();
     if (line.starts_with(kByteOrderMark)) line.erase(0, kByteOrderMark.size());
     return line;
@@ -77,7 +80,13 @@ bool LineReader::readMore() {
     std::array<char, 4096> block{};
     const ssize_t size = read(input_, block.data(), block.size());
     if (size < 0) return errno == EINTR || errno == EAGAIN;
-    unread_.append(block.data(), size);
+    std::string_view got(block.data(), size);
+    if (isPassingOver_) {
+        const std::size_t end = got.find('\n');
+        isPassingOver_ = end == std::string_view::npos;
+        got.remove_prefix(isPassingOver_ ? got.size() : end + 1);
+    }
+    unread_.append(got);
     return size > 0;
 }
 

@@ -21,7 +21,8 @@ public:
 
     /// Whether the next line has come already, together with the last.
     bool holdsLine() const { return unread_.find('\n') != std::string::npos; }
-    /// Waits for the next line. Empty at the end, and once `interrupt` has been called.
+    /// Waits for the next line. Empty at the end, and once `interrupt` has been called. A line longer than
+    /// `kLongestLine` comes one byte longer than that, and without the rest.
     std::optional<std::string> next();
     /// Any thread may call it.
     void interrupt() const;
@@ -33,6 +34,8 @@ private:
     int input_;
     int interruption_;
     std::string unread_;
+    /// The rest of a line too long to keep is dropped as it comes.
+    bool isPassingOver_ = false;
     bool hasEnded_ = false;
 };
 

@@ -126,6 +126,7 @@ const std::map<std::string_view, Steps (*)(Words&)> kVerbs{
 }  // namespace
 
 Steps parseLine(std::string_view line) {
+    if (line.size() > kLongestLine) throw UsageError("the line is longer than 1 MiB");
     Words words(line);
     if (words.isAtEnd() || words.isAtNumber()) return parseCommands(words);
 
