@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include "Core/Log.h"
@@ -14,6 +16,9 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// Held by the program that uses the writable directory.
+constexpr auto kLockFile = "vantor.lock";
 
 std::string asDirectory(const std::string& path) {
     return (fs::absolute(path) / "").lexically_normal();
@@ -53,6 +58,7 @@ Files::Files(const std::string& assetDirectory, const std::string& writableDirec
     } else {
         fs::create_directories(writableDirectory_, error);
     }
+    if (!error) error = lockWritableDirectory();
     if (!error) {
         // Permissions do not tell the whole story, least of all for root, so really make a file.
         const std::string probe = fmt::format("{}.probe-{}", writableDirectory_, getpid());
@@ -60,8 +66,25 @@ Files::Files(const std::string& assetDirectory, const std::string& writableDirec
         unlink(probe.c_str());
     }
     if (error) {
-        throw StartupError(fmt::format("cannot write to the data folder {}: {}", writableDirectory, error.message()));
+        close(lock_);
+        throw StartupError(
+            error == std::errc::operation_would_block
+                ? fmt::format("the data folder {} is in use by another game", writableDirectory)
+                : fmt::format("cannot write to the data folder {}: {}", writableDirectory, error.message()));
     }
+}
+
+Files::~Files() {
+    close(lock_);
+}
+
+// Two programs on one folder would each count their records from the same stored number. The kernel lets go of
+// the lock when the program ends, even when it is killed. Read-only, the file serves whoever made it; closed on
+// exec, it stays with the game rather than with a program that the game starts and that may outlive it.
+std::error_code Files::lockWritableDirectory() {
+    lock_ = open((writableDirectory_ + kLockFile).c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666);
+    if (lock_ < 0 || flock(lock_, LOCK_EX | LOCK_NB) != 0) return lastError();
+    return {};
 }
 
 void Files::mount(std::string prefix, std::string directory) {

@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -14,8 +15,10 @@ namespace engine {
 /// Where files are. A relative name is an asset when it is read, and lies in the writable directory when it is written.
 class Files : public Service<Files> {
 public:
-    /// Makes the writable directory if it is missing; throws `StartupError` if nothing can be written there.
+    /// Makes the writable directory if it is missing, and keeps other programs out of it for as long as this lives.
+    /// Throws `StartupError` if another program has it, or if nothing can be written there.
     Files(const std::string& assetDirectory, const std::string& writableDirectory);
+    ~Files();
 
     /// Absolute, and ending with a separator.
     const std::string& writablePath() const { return writableDirectory_; }
@@ -38,10 +41,12 @@ public:
     bool hasMetBrokenAsset() const;
 
 private:
+    std::error_code lockWritableDirectory();
     std::string locate(const std::string& name, const std::string& base) const;
 
     std::string assetDirectory_;
     std::string writableDirectory_;
+    int lock_ = -1;
     std::vector<std::pair<std::string, std::string>> mounts_;
 
     mutable std::mutex unreadableMutex_;

@@ -1,8 +1,15 @@
+#include <array>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "Render/Image.h"
 #include "Support/RunTool.h"
@@ -12,6 +19,44 @@ namespace testing_support {
 namespace {
 
 using namespace testing;
+
+/// A headless game that has played a dump, and waits for more of its script until it is killed with this object.
+class WaitingGame {
+public:
+    WaitingGame(const TemporaryFolder& folder, const std::string& program, const std::string& arguments) {
+        const std::string pipe = folder / "pipe";
+        if (mkfifo(pipe.c_str(), S_IRWXU) != 0) throw std::runtime_error("cannot make " + pipe);
+        // Held open for writing, the pipe promises more lines.
+        script_ = open(pipe.c_str(), O_RDWR | O_CLOEXEC);
+        if (write(script_, "dump\n", 5) != 5) throw std::runtime_error("cannot write to " + pipe);
+
+        // The shell tells its process id, and then becomes the program.
+        output_ = popen(fmt::format("cd {} && echo $$ && exec {} --headless --script pipe {} 2>/dev/null",
+                                    folder.path(), program, arguments)
+                            .c_str(),
+                        "re");
+        id_ = std::stoi(readLine());
+        for (std::string line = readLine(); !line.empty() && line != "end\n";) line = readLine();
+    }
+    ~WaitingGame() {
+        kill(id_, SIGKILL);
+        pclose(output_);
+        close(script_);
+    }
+    WaitingGame(const WaitingGame&) = delete;
+    WaitingGame& operator=(const WaitingGame&) = delete;
+
+private:
+    /// Empty once the program has ended.
+    std::string readLine() {
+        std::array<char, 1024> line{};
+        return std::fgets(line.data(), line.size(), output_) ? line.data() : "";
+    }
+
+    int script_;
+    std::FILE* output_;
+    pid_t id_;
+};
 
 /// Runs the built program in a folder of its own, which is also its home, with no display.
 class Program : public Test {
@@ -81,6 +126,20 @@ TEST_F(Program, WhatKeepsItFromStartingIsSaidInOneLine) {
         EXPECT_EQ(run(arguments), status) << arguments;
         EXPECT_THAT(log, ElementsAre(HasSubstr(message))) << arguments;
     }
+}
+
+TEST_F(Program, ADataFolderTakesOneGameAtATime) {
+    std::optional<WaitingGame> first(std::in_place, folder, program, "--data-dir data");
+    for (const char* second : {"--headless --data-dir data", "--data-dir data"}) {
+        EXPECT_EQ(run(second, "dump\n"), 1) << second;
+        EXPECT_THAT(output, IsEmpty()) << second;
+        EXPECT_THAT(log, ElementsAre("vantor: the data folder data is in use by another game")) << second;
+    }
+
+    // The kernel lets go of a killed game's folder.
+    first.reset();
+    EXPECT_EQ(run("--headless --data-dir data", "dump\n"), 0);
+    EXPECT_THAT(output, Contains("end"));
 }
 
 TEST_F(Program, AMissingAssetFailsAHeadlessRunAtItsEnd) {
