@@ -62,6 +62,8 @@ std::optional<std::string> LineReader::next() {
     std::string line = unread_.substr(0, std::min(end, kLongestLine + 1));
     isPassingOver_ = end == unread_.size() && line.size() > kLongestLine;
     unread_.erase(0, end + 1);
+    if (line.size() > kLongestLine) return line;
+
     if (line.ends_with('\r')) line.pop_back();
     if (line.starts_with(kByteOrderMark)) line.erase(0, kByteOrderMark.size());
     return line;

@@ -65,17 +65,18 @@ TEST_F(Script, ABadLineSaysWhatIsWrongAndDoesNothing) {
 
 TEST_F(Script, ALineOverTheLongestIsOneBadLineAndThoseAfterItKeepTheirNumbers) {
     const std::string longest(host::kLongestLine, '#');
-    const std::string path = data.write("race.txt", fmt::format("1\n{0}\n2\n{0}#\n3\n{0}{0}{0}\r\nfly\n4", longest));
+    const std::string path =
+        data.write("race.txt", fmt::format("\uFEFF{0}\n1\n{0}\n2\n{0}#\n3\n{0}{0}{0}\r\nfly\n4", longest));
     listen();
     host::LineReader script(path);
     host::ScriptPlayer player(activity(), "race.txt", host::ScriptPlayer::BadLines::AreSkipped);
     while (const auto line = script.next()) player.play(*line);
 
     EXPECT_THAT(heard.commands, ElementsAre(1, 2, 3, 4));
-    EXPECT_THAT(log.lines(), Contains(StartsWith("race.txt:")).Times(3));
+    EXPECT_THAT(log.lines(), Contains(StartsWith("race.txt:")).Times(4));
     EXPECT_THAT(log.lines(),
-                IsSupersetOf({"race.txt:4: the line is longer than 1 MiB", "race.txt:6: the line is longer than 1 MiB",
-                              "race.txt:7: unknown word \"fly\""}));
+                IsSupersetOf({"race.txt:1: the line is longer than 1 MiB", "race.txt:5: the line is longer than 1 MiB",
+                              "race.txt:7: the line is longer than 1 MiB", "race.txt:8: unknown word \"fly\""}));
 }
 
 TEST_F(Script, ATapByNameLandsOnTheTopMostThatIsShown) {
