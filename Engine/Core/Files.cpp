@@ -83,7 +83,11 @@ Files::~Files() {
 // exec, it stays with the game rather than with a program that the game starts and that may outlive it.
 std::error_code Files::lockWritableDirectory() {
     lock_ = open((writableDirectory_ + kLockFile).c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666);
-    if (lock_ < 0 || flock(lock_, LOCK_EX | LOCK_NB) != 0) return lastError();
+    if (lock_ < 0) return lastError();
+    if (flock(lock_, LOCK_EX | LOCK_NB) == 0) return {};
+    if (errno == EWOULDBLOCK) return lastError();
+    // A file system that keeps no locks cannot keep a second game out, but must not keep this one out either.
+    logLine("Cannot lock the data folder {}: {}", writableDirectory_, lastError().message());
     return {};
 }
 
