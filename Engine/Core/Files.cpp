@@ -7,6 +7,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "Core/Log.h"
@@ -112,6 +113,43 @@ std::string Files::pathForWriting(const std::string& name) const {
     return locate(name, writableDirectory_);
 }
 
+std::optional<std::string> Files::readFile(const std::string& name, std::size_t limit, std::string& fault) const {
+    const std::string path = pathForReading(name);
+    fault.clear();
+    // Opened without waiting, a pipe with no writer is found to be one rather than hanging the caller.
+    const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (file < 0) {
+        if (errno != ENOENT) fault = "cannot be read: " + lastError().message();
+        return std::nullopt;
+    }
+
+    std::string contents;
+    struct stat status {};
+    if (fstat(file, &status) != 0) {
+        fault = "cannot be read: " + lastError().message();
+    } else if (S_ISDIR(status.st_mode)) {
+        fault = "is a folder";
+    } else if (!S_ISREG(status.st_mode)) {
+        fault = "is no regular file";
+    } else {
+        // One byte past the limit tells a file that is too large, even one that grows meanwhile.
+        contents.resize(limit + 1);
+        std::size_t size = 0;
+        while (size < contents.size()) {
+            const ssize_t count = read(file, contents.data() + size, contents.size() - size);
+            if (count < 0 && errno == EINTR) continue;
+            if (count < 0) fault = "cannot be read: " + lastError().message();
+            if (count <= 0) break;
+            size += count;
+        }
+        contents.resize(size);
+        if (size > limit) fault = fmt::format("is larger than {} bytes", limit);
+    }
+    close(file);
+    if (!fault.empty()) return std::nullopt;
+    return contents;
+}
+
 bool Files::createDirectory(const std::string& name) const {
     const std::string path = pathForWriting(name);
     std::error_code error;
@@ -125,15 +163,17 @@ bool Files::removeFile(const std::string& name) const {
     return succeeded(isGone ? std::error_code() : lastError(), "remove", path);
 }
 
-bool Files::replaceFile(const std::string& name, std::string_view contents) const {
+bool Files::replaceFile(const std::string& name, std::string_view contents, bool asRegularFile) const {
     const std::string path = pathForWriting(name);
     if (!createDirectory(fs::path(path).parent_path())) return false;
 
-    // Renaming would put a plain file in the place of a device, a pipe or a link.
+    // Renaming would put a plain file in the place of a device, a pipe or a link. A link that leads nowhere yet is
+    // written through, which makes its file.
     std::error_code error;
     const std::string target = fs::is_symlink(path, error) ? fs::canonical(path, error).string() : path;
-    const bool isReplaceable = !target.empty() && !fs::is_other(target, error);
-    return succeeded(isReplaceable ? writeAtomically(target, contents) : write(path, contents), "write", path);
+    if (target.empty()) return succeeded(write(path, contents), "write", path);
+    if (!fs::is_other(target, error)) return succeeded(writeAtomically(target, contents), "write", path);
+    return succeeded(asRegularFile ? writeAtomically(path, contents) : write(path, contents), "write", path);
 }
 
 void Files::reportUnreadable(const std::string& name, std::string_view reason) {

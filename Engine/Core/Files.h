@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -29,11 +31,16 @@ public:
     std::string pathForReading(const std::string& name) const;
     std::string pathForWriting(const std::string& name) const;
 
+    /// The contents of a regular file, or of one that a link leads to, of at most `limit` bytes. None when the file is
+    /// missing, or is anything else, and then `fault` says why. A pipe is never waited for, nor a device read.
+    std::optional<std::string> readFile(const std::string& name, std::size_t limit, std::string& fault) const;
+
     /// Each logs its failure and answers whether it worked. Missing folders on the way are made.
     bool createDirectory(const std::string& name) const;
     bool removeFile(const std::string& name) const;
-    /// A reader sees the old contents or the new ones, never a part. A link is followed, and a device written to.
-    bool replaceFile(const std::string& name, std::string_view contents) const;
+    /// A reader sees the old contents or the new ones, never a part. A link is followed, and a device or a pipe
+    /// written to; `asRegularFile` puts a regular file in their place instead. A folder is never replaced.
+    bool replaceFile(const std::string& name, std::string_view contents, bool asRegularFile = false) const;
 
     /// Logs, once for each name, that a file cannot be used. Any thread may call it.
     void reportUnreadable(const std::string& name, std::string_view reason);

@@ -1,9 +1,9 @@
 #include "Core/Settings.h"
 
 #include <algorithm>
-#include <fstream>
 #include <limits>
-#include <sstream>
+#include <optional>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -16,18 +16,53 @@ namespace {
 using nlohmann::json;
 
 constexpr auto kFileName = "settings.json";
+// The game stores flat values. The limits leave room for anything a person adds, and keep a hostile file from taking
+// all memory, or all the stack.
+constexpr std::size_t kLargestFile = 1 << 20;
+constexpr int kDeepest = 32;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+/// Just past the string that begins at `at`.
+std::size_t endOfString(std::string_view text, std::size_t at) {
+    for (++at; at < text.size() && text[at] != '"'; ++at) {
+        if (text[at] == '\\') ++at;
+    }
+    return at + 1;
+}
+
+/// How deep arrays and objects nest in the text, which need not be valid.
+int depthOf(std::string_view text) {
+    int depth = 0;
+    int deepest = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == '"') {
+            at = endOfString(text, at) - 1;
+        } else if (text[at] == '[' || text[at] == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if (text[at] == ']' || text[at] == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
 
 json readValues() {
     const std::string path = Files::instance().pathForWriting(kFileName);
-    const std::ifstream file(path);
-    if (!file) return json::object();
+    std::string fault;
+    const std::optional<std::string> text = Files::instance().readFile(path, kLargestFile, fault);
+    std::string_view object = text ? *text : std::string_view();
+    if (object.starts_with(kByteOrderMark)) object.remove_prefix(kByteOrderMark.size());
 
-    std::ostringstream text;
-    text << file.rdbuf();
-    json values = json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
-    if (values.is_object()) return values;
-
-    logLine("{} is damaged; using the default settings", path);
+    if (!text) {
+        // Missing, or what the fault says.
+    } else if (depthOf(object) > kDeepest) {
+        fault = fmt::format("nests deeper than {} levels", kDeepest);
+    } else if (json values = json::parse(object, nullptr, /*allow_exceptions=*/false); values.is_object()) {
+        return values;
+    } else {
+        fault = "is damaged";
+    }
+    if (!fault.empty()) logLine("{} {}; using the default settings", path, fault);
     return json::object();
 }
 
@@ -74,7 +109,7 @@ json Settings::find(const std::string& key) const {
 void Settings::store(const std::string& key, const json& value) {
     if (find(key) == value) return;
     (*values_)[key] = value;
-    Files::instance().replaceFile(kFileName, values_->dump(2) + '\n');
+    Files::instance().replaceFile(kFileName, values_->dump(2) + '\n', /*asRegularFile=*/true);
 }
 
 }  // namespace engine

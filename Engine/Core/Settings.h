@@ -10,7 +10,8 @@
 namespace engine {
 
 /// Values stored by key in `settings.json`. Every change is written at once.
-/// A value that is missing or of another kind, like everything in a damaged file, reads as the fallback.
+/// A value that is missing or of another kind, like everything in a damaged file, reads as the fallback. Only a
+/// regular file of at most 1 MiB, nested at most 32 deep, is read; anything else is damaged too.
 class Settings : public Service<Settings> {
 public:
     Settings();

@@ -67,6 +67,43 @@ TEST_F(Services, DamagedSettingsReadAsTheDefaults) {
     EXPECT_EQ(Settings().getInt("a", 7), 7);
 }
 
+TEST_F(Services, OnlyAShallowRegularFileOfAtMostAMebibyteIsRead) {
+    constexpr std::size_t kMebibyte = 1 << 20;
+    // The object itself is the first level.
+    const auto nested = [](int depth) {
+        return fmt::format(R"({{"a": 5, "b": {}{}}})", std::string(depth - 1, '['), std::string(depth - 1, ']'));
+    };
+    const auto sized = [](std::size_t size) { return R"({"a": 5, "b": ")" + std::string(size - 17, 'x') + "\"}"; };
+    const struct {
+        std::string contents;
+        const char* fault;
+    } kCases[]{{nested(32), nullptr},
+               {nested(33), "nests deeper than 32 levels"},
+               {sized(kMebibyte), nullptr},
+               {sized(kMebibyte + 1), "is larger than 1048576 bytes"},
+               {"\xEF\xBB\xBF" + nested(2), nullptr}};
+    for (const auto& [contents, fault] : kCases) {
+        data.write("settings.json", contents);
+        const auto lines = log.lines().size();
+        EXPECT_EQ(Settings().getInt("a", 7), fault ? 7 : 5) << contents.size();
+        EXPECT_EQ(log.lines().size(), lines + (fault ? 1 : 0));
+        if (fault) {
+            EXPECT_EQ(log.lines().back(),
+                      fmt::format("{} {}; using the default settings", data / "settings.json", fault));
+        }
+    }
+}
+
+TEST_F(Services, SettingsThatLinkToAFileElsewhereAreWrittenThere) {
+    const TemporaryFolder elsewhere;
+    std::filesystem::create_symlink(elsewhere.write("mine.json", R"({"a": 5})"), data / "settings.json");
+    Settings().setInt("b", 6);
+    EXPECT_TRUE(std::filesystem::is_symlink(data / "settings.json"));
+    const Settings reopened;
+    EXPECT_EQ(reopened.getInt("a", 0), 5);
+    EXPECT_EQ(reopened.getInt("b", 0), 6);
+}
+
 TEST_F(Services, AFileThatCannotBeReplacedStaysAsItWas) {
     data.write("notes", "old");
     std::filesystem::create_symlink("/dev/full", data / "notes.new");
