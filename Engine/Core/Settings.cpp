@@ -14,6 +14,7 @@ namespace engine {
 namespace {
 
 using nlohmann::json;
+using Values = std::map<std::string, std::string>;
 
 constexpr auto kFileName = "settings.json";
 // The game stores flat values. The limits leave room for anything a person adds, and keep a hostile file from taking
@@ -21,6 +22,7 @@ constexpr auto kFileName = "settings.json";
 constexpr std::size_t kLargestFile = 1 << 20;
 constexpr int kDeepest = 32;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr auto kSpace = " \t\n\r";
 
 /// Just past the string that begins at `at`.
 std::size_t endOfString(std::string_view text, std::size_t at) {
@@ -46,7 +48,52 @@ int depthOf(std::string_view text) {
     return deepest;
 }
 
-json readValues() {
+/// Just past the value that begins at `at`, in an object's valid text.
+std::size_t endOfValue(std::string_view text, std::size_t at) {
+    if (text[at] == '"') return endOfString(text, at);
+    if (text[at] != '[' && text[at] != '{') return text.find_first_of(",} \t\n\r", at);
+    int depth = 0;
+    do {
+        if (text[at] == '"') {
+            at = endOfString(text, at) - 1;
+        } else if (text[at] == '[' || text[at] == '{') {
+            ++depth;
+        } else if (text[at] == ']' || text[at] == '}') {
+            --depth;
+        }
+        ++at;
+    } while (depth > 0);
+    return at;
+}
+
+/// The members of an object's valid text, each value as it is written there.
+Values membersOf(std::string_view text) {
+    Values values;
+    for (std::size_t at = text.find('{') + 1; (at = text.find('"', at)) != text.npos;) {
+        const std::size_t keyEnd = endOfString(text, at);
+        const std::string key = json::parse(text.substr(at, keyEnd - at)).get<std::string>();
+        const std::size_t valueBegin = text.find_first_not_of(kSpace, text.find(':', keyEnd) + 1);
+        at = endOfValue(text, valueBegin);
+        values[key] = text.substr(valueBegin, at - valueBegin);
+    }
+    return values;
+}
+
+/// One member to a line, as a person would write them, or packed as close as they go.
+std::string layout(const Values& values, bool isIndented) {
+    if (values.empty()) return "{}\n";
+    std::string text = "{";
+    for (const auto& [key, value] : values) {
+        if (isIndented) text += "\n  ";
+        text += json(key).dump() + (isIndented ? ": " : ":") + value + ',';
+    }
+    text.back() = isIndented ? '\n' : '}';
+    return isIndented ? text + "}\n" : text;
+}
+
+}  // namespace
+
+Settings::Settings() {
     const std::string path = Files::instance().pathForWriting(kFileName);
     std::string fault;
     const std::optional<std::string> text = Files::instance().readFile(path, kLargestFile, fault);
@@ -57,18 +104,14 @@ json readValues() {
         // Missing, or what the fault says.
     } else if (depthOf(object) > kDeepest) {
         fault = fmt::format("nests deeper than {} levels", kDeepest);
-    } else if (json values = json::parse(object, nullptr, /*allow_exceptions=*/false); values.is_object()) {
-        return values;
-    } else {
+    } else if (!json::accept(object) || object[object.find_first_not_of(kSpace)] != '{') {
         fault = "is damaged";
+    } else {
+        values_ = membersOf(object);
+        sizeRead_ = text->size();
     }
     if (!fault.empty()) logLine("{} {}; using the default settings", path, fault);
-    return json::object();
 }
-
-}  // namespace
-
-Settings::Settings() : values_(std::make_unique<json>(readValues())) {}
 
 Settings::~Settings() = default;
 
@@ -103,13 +146,31 @@ void Settings::setFloat(const std::string& key, float value) {
 }
 
 json Settings::find(const std::string& key) const {
-    return values_->value(key, json());
+    const auto value = values_.find(key);
+    return value == values_.end() ? json() : json::parse(value->second);
 }
 
 void Settings::store(const std::string& key, const json& value) {
     if (find(key) == value) return;
-    (*values_)[key] = value;
-    Files::instance().replaceFile(kFileName, values_->dump(2) + '\n', /*asRegularFile=*/true);
+    values_[key] = value.dump();
+    ownKeys_.insert(key);
+    write();
+}
+
+void Settings::write() const {
+    Values own;
+    for (const std::string& key : ownKeys_) own.emplace(key, values_.at(key));
+    // One member to a line, unless that would make a file of many members packed close grow by more than the game's.
+    std::string text = layout(values_, /*isIndented=*/true);
+    if (text.size() > sizeRead_ + layout(own, /*isIndented=*/true).size()) text = layout(values_, /*isIndented=*/false);
+
+    // Such a file would not be read again, so the one there is better kept.
+    if (text.size() > kLargestFile) {
+        logLine("Cannot write {}: it would be larger than {} bytes", Files::instance().pathForWriting(kFileName),
+                kLargestFile);
+        return;
+    }
+    Files::instance().replaceFile(kFileName, text, /*asRegularFile=*/true);
 }
 
 }  // namespace engine

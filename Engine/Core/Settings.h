@@ -1,6 +1,8 @@
 #pragma once
 
-#include <memory>
+#include <cstddef>
+#include <map>
+#include <set>
 #include <string>
 
 #include <nlohmann/json_fwd.hpp>
@@ -11,7 +13,8 @@ namespace engine {
 
 /// Values stored by key in `settings.json`. Every change is written at once.
 /// A value that is missing or of another kind, like everything in a damaged file, reads as the fallback. Only a
-/// regular file of at most 1 MiB, nested at most 32 deep, is read; anything else is damaged too.
+/// regular file of at most 1 MiB, nested at most 32 deep, is read; anything else is damaged too. Values that the game
+/// has not set are written back as the file had them, so the file grows by no more than the game's own values.
 class Settings : public Service<Settings> {
 public:
     Settings();
@@ -28,8 +31,12 @@ public:
 private:
     nlohmann::json find(const std::string& key) const;
     void store(const std::string& key, const nlohmann::json& value);
+    void write() const;
 
-    std::unique_ptr<nlohmann::json> values_;
+    /// Each value as JSON text: the game's own as it writes them, any other as the file had it.
+    std::map<std::string, std::string> values_;
+    std::set<std::string> ownKeys_;
+    std::size_t sizeRead_ = 0;
 };
 
 }  // namespace engine

@@ -12,6 +12,7 @@ namespace testing_support {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 TEST(Utf8, ValidTextSurvivesAndEachBadByteBecomesAReplacement) {
@@ -92,6 +93,47 @@ TEST_F(Services, OnlyAShallowRegularFileOfAtMostAMebibyteIsRead) {
                       fmt::format("{} {}; using the default settings", data / "settings.json", fault));
         }
     }
+}
+
+TEST_F(Services, WritingSettingsBackGrowsAFileByNoMoreThanTheGamesOwnValues) {
+    const auto storeOwnValues = [] {
+        Settings settings;
+        settings.setInt("racing_time", 12);
+        settings.setFloat("music", 0.5f);
+    };
+    storeOwnValues();
+    const std::size_t own = readFile(data / "settings.json").size();
+
+    // Indenting at depth, numbers that print longer than they were written, and a line for each of many members.
+    std::string deepList = std::string(31, '[') + "1e15";
+    for (int i = 0; i < 100; ++i) deepList += ",1E2,-0.0";
+    deepList += std::string(31, ']');
+    std::string manyMembers = "{";
+    for (int i = 0; i < 1000; ++i) manyMembers += fmt::format(R"("k{}":0,)", i);
+    manyMembers.back() = '}';
+    const struct {
+        std::string theirs;
+        std::string keptAsWritten;
+    } kCases[]{{R"({"deep":)" + deepList + "}", deepList},
+               {manyMembers, R"("k999":0)"},
+               {"{\n  \"name\":  \"\\u0041da\"\n}\n", R"("\u0041da")"}};
+    for (const auto& [theirs, keptAsWritten] : kCases) {
+        data.write("settings.json", theirs);
+        storeOwnValues();
+        const std::string written = readFile(data / "settings.json");
+        EXPECT_LE(written.size(), theirs.size() + own) << theirs.substr(0, 40);
+        EXPECT_THAT(written, HasSubstr(keptAsWritten));
+        EXPECT_EQ(Settings().getInt("racing_time", 0), 12);
+    }
+    // A person's file with one member to a line stays so.
+    EXPECT_THAT(linesOf(readFile(data / "settings.json")),
+                ElementsAre("{", R"(  "music": 0.5,)", R"(  "name": "\u0041da",)", R"(  "racing_time": 12)", "}"));
+
+    // A file that would grow too large to be read is better left as it is.
+    const std::string full = data.write("settings.json", R"({"a": ")" + std::string((1 << 20) - 9, 'x') + "\"}");
+    Settings().setInt("racing_time", 13);
+    EXPECT_EQ(readFile(full).size(), 1 << 20);
+    EXPECT_EQ(log.count("would be larger than 1048576 bytes"), 1);
 }
 
 TEST_F(Services, SettingsThatLinkToAFileElsewhereAreWrittenThere) {
