@@ -5,6 +5,8 @@
 namespace bench {
 namespace {
 
+/// As long as a player waits for a page before it seems slow.
+constexpr double kPageMilliseconds = 100;
 /// Some pages come by themselves: after a show, or when a photo has been fetched.
 constexpr int kMostFramesToWait = 2000;
 
@@ -80,7 +82,7 @@ void openPage(benchmark::State& state) {
     const Opening opening = openings().at(state.range());
     state.SetLabel(opening.name);
     const Samples times = timeEach(state, [&] { return timeToOpen(opening); });
-    report("Opening a page, slowest of 3: " + opening.name, times.worst(), "ms", atMost(250));
+    report("Opening a page, slowest of 3: " + opening.name, times.worst(), "ms", atMost(kPageMilliseconds));
 }
 BENCHMARK(openPage)->DenseRange(0, static_cast<int>(openings().size()) - 1)->Apply(timedRuns<3>);
 

@@ -10,7 +10,8 @@ namespace {
 
 using namespace vantor;
 
-constexpr int kEarlierGames = 1000;
+/// A quarter of the frame that ends the game; the rest is the finish show's.
+constexpr double kStoringMilliseconds = 8.3;
 
 std::size_t gamesOnFile(const PlayerModel& player) {
     Database& database = Database::getIntance();
@@ -21,10 +22,10 @@ std::size_t gamesOnFile(const PlayerModel& player) {
 /// Times all that the station's end command sets off, the writes to the disk included. The earlier games are all of
 /// the same kind and by the same players, which gives the achievements the most to count.
 void store(benchmark::State& state, const std::string& kind, Ref<Scene> (*createScene)(int),
-           void (*storeEarlier)(const Players&, int)) {
+           void (*storeEarlier)(const Players&, int), int earlierGames, const std::string& history) {
     ShownGame game;
     const Players players = storeEightPlayers();
-    storeEarlier(players, kEarlierGames);
+    storeEarlier(players, earlierGames);
 
     const Samples times = timeEach(state, [&] {
         Config::contestants = players;
@@ -34,14 +35,18 @@ void store(benchmark::State& state, const std::string& kind, Ref<Scene> (*create
         TextureCache::instance().finishLoading();
         return millisecondsOf([&] { game.send({Station::kEnd}); });
     });
-    if (gamesOnFile(*players.back()) != kEarlierGames + static_cast<std::size_t>(state.iterations())) {
+    if (gamesOnFile(*players.back()) != static_cast<std::size_t>(earlierGames + state.iterations())) {
         throw std::runtime_error("a game was not stored");
     }
-    report("Storing an eight-player " + kind + " after 1,000: slowest of 20", times.worst(), "ms",
-           atMost(kFrameMilliseconds));
+    report("Storing an eight-player " + kind + " after " + history + ": slowest of 20", times.worst(), "ms",
+           atMost(kStoringMilliseconds));
 }
-BENCHMARK_CAPTURE(store, race, "race", Racing::createScene, storeRaces)->Apply(timedRuns<20>);
-BENCHMARK_CAPTURE(store, battle, "battle", Battle::createScene, storeBattles)->Apply(timedRuns<20>);
+BENCHMARK_CAPTURE(store, race, "race", Racing::createScene, storeRaces, 1000, "1,000")->Apply(timedRuns<20>);
+BENCHMARK_CAPTURE(store, battle, "battle", Battle::createScene, storeBattles, 1000, "1,000")->Apply(timedRuns<20>);
+BENCHMARK_CAPTURE(store, race_after_10000, "race", Racing::createScene, storeRaces, 10000, "10,000")
+    ->Apply(timedRuns<20>);
+BENCHMARK_CAPTURE(store, battle_after_10000, "battle", Battle::createScene, storeBattles, 10000, "10,000")
+    ->Apply(timedRuns<20>);
 
 }  // namespace
 }  // namespace bench
