@@ -19,6 +19,7 @@ Database& Database::getIntance() {
 }
 
 void Database::initDB() {
+    close();
     const std::string path = Config::getPathWithFolder("vantor.db");
     const int result = sqlite3_open(path.c_str(), &connection);
     logLine("database file path is {}", path);
@@ -31,6 +32,8 @@ void Database::initDB() {
 }
 
 void Database::close() {
+    talliedVersion.reset();
+    Statement::release(keptStatements);
     sqlite3_close(std::exchange(connection, nullptr));
 }
 
@@ -47,13 +50,15 @@ bool Database::transaction(const std::function<void()>& writes) {
 
     // After some errors, such as a full disk, SQLite has rolled back by itself.
     if (sqlite3_get_autocommit(connection) == 0) execute("ROLLBACK");
+    // The totals went back with the rest, perhaps to before they were last counted.
+    if (!isStored) talliedVersion.reset();
     return isStored;
 }
 
 bool Database::execute(const char* sql, const SqlValues& values, const std::function<void(Statement&)>& readRow) {
     if (transactionState == Transaction::Failed) return false;
 
-    Statement statement(connection, sql, values);
+    Statement statement(connection, sql, values, keptStatements);
     while (statement.step()) readRow(statement);
     if (statement.isDone()) return true;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "Database/RecordModels.h"
@@ -17,7 +18,7 @@ public:
     void initDB();
     void close();
 
-    /// Each of the six that is missing. One that fails does not stop the others.
+    /// Each of the six that is missing. One that fails does not stop the others. Then counts the games stored.
     void createTables();
     void createPlayerTable();
     void createAchievementPlayerRelationTable();
@@ -82,6 +83,10 @@ private:
     bool execute(const char* sql, const SqlValues& values = {}, const std::function<void(Statement&)>& readRow = {});
     bool insert(const char* sql, const SqlValues& values);
     int selectNumber(const char* sql, const SqlValues& values, int fallback = 0);
+    /// Counts every player's games afresh into the running totals, and answers whether it could.
+    bool countAll();
+    /// A number from the running totals, counted afresh first if they may be out of date.
+    int selectTotal(const char* sql, const SqlValues& values);
 
     template <class Model>
     std::vector<Ref<Model>> selectRows(const char* sql, const SqlValues& values, Ref<Model> (*readRow)(Statement&)) {
@@ -91,7 +96,10 @@ private:
     }
 
     sqlite3* connection = nullptr;
+    KeptStatements keptStatements;
     Transaction transactionState = Transaction::None;
+    /// The file's change counter when the running totals were last right; none when they may be wrong.
+    std::optional<int> talliedVersion;
 };
 
 }  // namespace vantor

@@ -27,54 +27,38 @@ std::vector<Ref<AchievementPlayerModel>> Database::selectAchievementByPlayerId(i
     return selectRows("SELECT * FROM achievement_player_relation WHERE player_id = ?", {playerId}, readProgress);
 }
 
-// CROSS JOIN makes SQLite walk the games and look each one's player up by key, not walk every player of every game.
+// The counts come from the running totals, which a player's games keep up to date.
 
 int Database::selectAchievementRaceNumMin(int playerId) {
-    const int seconds = selectNumber(R"(SELECT sum(game_used_time)
-        FROM record CROSS JOIN race_record_player_relation ON id = racing_id WHERE player_id = ?)",
-                                     {playerId});
-    return seconds / kSecondsPerMinute;
+    return selectTotal("SELECT sum(seconds) FROM race_tally WHERE player_id = ?", {playerId}) / kSecondsPerMinute;
 }
 
 int Database::selectAchievementRaceChampion(int playerId) {
-    return selectNumber("SELECT count(*) FROM race_record_player_relation WHERE player_id = ? AND rank = 1",
-                        {playerId});
+    return selectTotal("SELECT sum(wins) FROM race_places WHERE player_id = ?", {playerId});
 }
 
 int Database::selectAchievementRaceFinishAllLap(int playerId) {
-    return selectNumber(R"(SELECT count(*) FROM race_record_player_relation
-        WHERE player_id = ? AND finish_lap1 = 1 AND finish_lap2 = 1 AND finish_lap3 = 1)",
-                        {playerId});
+    return selectTotal("SELECT sum(all_laps) FROM race_places WHERE player_id = ?", {playerId});
 }
 
 int Database::selectAchievementBattleNumMin(int playerId) {
-    const int seconds = selectNumber(R"(SELECT sum(game_used_time)
-        FROM battle_record CROSS JOIN battle_record_player_relation ON id = battle_id WHERE player_id = ?)",
-                                     {playerId});
-    return seconds / kSecondsPerMinute;
+    return selectTotal("SELECT sum(seconds) FROM battle_tally WHERE player_id = ?", {playerId}) / kSecondsPerMinute;
 }
 
 int Database::selectAchievementBattleFinishWithinNumMin(int playerId, int minutes) {
-    return selectNumber(R"(SELECT count(*)
-        FROM battle_record CROSS JOIN battle_record_player_relation ON id = battle_id
-        WHERE player_id = ? AND game_used_time < ?)",
-                        {playerId, minutes * kSecondsPerMinute});
+    return selectTotal("SELECT sum(battles) FROM battle_tally WHERE player_id = ? AND minutes < ?",
+                       {playerId, minutes});
 }
 
 int Database::selectAchievementBattleGameWin(int playerId) {
-    return selectNumber(R"(SELECT count(*)
-        FROM battle_record CROSS JOIN battle_record_player_relation ON id = battle_id
-        WHERE player_id = ? AND game_win = 1)",
-                        {playerId});
+    return selectTotal("SELECT sum(wins) FROM battle_tally WHERE player_id = ?", {playerId});
 }
 
 int Database::selectAchievementNumRoundsPlayersGame(int playerId, int numPlayers) {
-    return selectNumber(R"(SELECT
-        (SELECT count(*) FROM record CROSS JOIN race_record_player_relation ON id = racing_id
-         WHERE player_id = ?1 AND num_players = ?2) +
-        (SELECT count(*) FROM battle_record CROSS JOIN battle_record_player_relation ON id = battle_id
-         WHERE player_id = ?1 AND num_players = ?2))",
-                        {playerId, numPlayers});
+    return selectTotal(R"(SELECT sum(games) FROM (
+        SELECT races AS games FROM race_tally WHERE player_id = ?1 AND num_players = ?2 UNION ALL
+        SELECT battles FROM battle_tally WHERE player_id = ?1 AND num_players = ?2))",
+                       {playerId, numPlayers});
 }
 
 }  // namespace vantor

@@ -10,6 +10,7 @@ void Database::createTables() {
     createRaceRecordPlayerRelationTable();
     createBattleRecordTable();
     createBattleRecordPlayerRelationTable();
+    countAll();
 }
 
 void Database::createPlayerTable() {

@@ -23,8 +23,20 @@ struct Binder {
 
 }  // namespace
 
-Statement::Statement(sqlite3* connection, const char* sql, const SqlValues& values)
-    : status(sqlite3_prepare_v2(connection, sql, -1, &statement, nullptr)) {
+Statement::Statement(sqlite3* connection, const char* sql, const SqlValues& values, KeptStatements& kept) {
+    const auto [found, isNew] = kept.try_emplace(sql, nullptr);
+    if (isNew || sqlite3_stmt_busy(found->second) != 0) {
+        status = sqlite3_prepare_v3(connection, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
+        isKept = isNew && status == SQLITE_OK;
+        if (isKept) {
+            found->second = statement;
+        } else if (isNew) {
+            kept.erase(found);
+        }
+    } else {
+        statement = found->second;
+        isKept = true;
+    }
     int index = 0;
     for (const SqlValue& value : values) {
         if (status == SQLITE_OK) status = std::visit(Binder{statement, ++index}, value);
@@ -32,7 +44,17 @@ Statement::Statement(sqlite3* connection, const char* sql, const SqlValues& valu
 }
 
 Statement::~Statement() {
-    sqlite3_finalize(statement);
+    if (!isKept) {
+        sqlite3_finalize(statement);
+        return;
+    }
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+}
+
+void Statement::release(KeptStatements& kept) {
+    for (const auto& [sql, statement] : kept) sqlite3_finalize(statement);
+    kept.clear();
 }
 
 bool Statement::step() {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -15,11 +16,17 @@ namespace vantor {
 using SqlValue = std::variant<std::nullptr_t, int, double, std::string>;
 using SqlValues = std::vector<SqlValue>;
 
-/// One prepared statement, with its values bound.
+/// Statements that have been prepared once, by their text, to be reset and used again.
+using KeptStatements = std::unordered_map<std::string, sqlite3_stmt*>;
+
+/// One prepared statement, with its values bound. Preparing costs more than running most statements, so each text is
+/// prepared once and kept; only one that is still running when its text comes again is prepared anew.
 class Statement {
 public:
-    Statement(sqlite3* connection, const char* sql, const SqlValues& values);
+    Statement(sqlite3* connection, const char* sql, const SqlValues& values, KeptStatements& kept);
     ~Statement();
+    /// Before the connection may close.
+    static void release(KeptStatements& kept);
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
 
@@ -41,7 +48,8 @@ private:
     void readColumn(int index, std::string& field) const;
 
     sqlite3_stmt* statement = nullptr;
-    int status;
+    bool isKept = false;
+    int status = 0;
     int column = 0;
 };
 

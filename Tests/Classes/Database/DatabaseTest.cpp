@@ -162,6 +162,78 @@ TEST_F(Storage, TheCountersCountOnlyThePlayersOwnGames) {
     EXPECT_EQ(database.selectAchievementRaceNumMin(9), 0);
 }
 
+TEST_F(Storage, TheCountsStayThoseOfTheStoredRowsHoweverTheyWereWritten) {
+    const auto expectCountsOfTheFile = [&](const std::string& moment) {
+        const auto count = [&](const std::string& sql, int player) {
+            return static_cast<int>(file.number(fmt::format(fmt::runtime(sql), fmt::arg("player", player))));
+        };
+        const std::string races =
+            "FROM record JOIN race_record_player_relation ON id = racing_id WHERE player_id = {player}";
+        const std::string results = "FROM race_record_player_relation WHERE player_id = {player}";
+        const std::string battles =
+            "FROM battle_record JOIN battle_record_player_relation ON id = battle_id WHERE player_id = {player}";
+        for (const int player : {1, 2, 3}) {
+            SCOPED_TRACE(fmt::format("player {} {}", player, moment));
+            EXPECT_EQ(database.selectAchievementRaceNumMin(player),
+                      count("SELECT CAST(total(game_used_time) AS INTEGER) / 60 " + races, player));
+            EXPECT_EQ(database.selectAchievementRaceChampion(player),
+                      count("SELECT count(*) " + results + " AND rank = 1", player));
+            EXPECT_EQ(
+                database.selectAchievementRaceFinishAllLap(player),
+                count("SELECT count(*) " + results + " AND finish_lap1 = 1 AND finish_lap2 = 1 AND finish_lap3 = 1",
+                      player));
+            EXPECT_EQ(database.selectAchievementBattleNumMin(player),
+                      count("SELECT CAST(total(game_used_time) AS INTEGER) / 60 " + battles, player));
+            EXPECT_EQ(database.selectAchievementBattleGameWin(player),
+                      count("SELECT count(*) " + battles + " AND game_win = 1", player));
+            for (const int minutes : {1, 3, 4, 5, 6}) {
+                EXPECT_EQ(
+                    database.selectAchievementBattleFinishWithinNumMin(player, minutes),
+                    count(fmt::format("SELECT count(*) {} AND game_used_time < {}", battles, minutes * 60), player))
+                    << minutes << " minutes";
+            }
+            for (const int players : {1, 2, 3}) {
+                EXPECT_EQ(database.selectAchievementNumRoundsPlayersGame(player, players),
+                          count(fmt::format("SELECT (SELECT count(*) {0} AND num_players = {1}) + "
+                                            "(SELECT count(*) {2} AND num_players = {1})",
+                                            races, players, battles),
+                                player))
+                    << players << " players";
+            }
+        }
+    };
+
+    addRace(59.9f, {1, 2});
+    addRace(0.01f, {2, 1, 3});
+    addBattle(300, true, 2, 1);
+    addBattle(359.99997f, false, 1, 2);
+    addBattle(179.5f, true, 3, 3);
+    expectCountsOfTheFile("as stored");
+
+    // A read-back stores a race again over the same rows, with another winner and another clock.
+    addRace(125.5f, {1, 2}, /*id=*/1);
+    addRace(60, {3, 2, 1}, /*id=*/2);
+    expectCountsOfTheFile("after a read-back");
+
+    file.refuseInserts("race_record_player_relation", "NEW.player_id = 3");
+    EXPECT_FALSE(addRace(300, {1, 2, 3}));
+    EXPECT_FALSE(addRace(300, {3, 1}, /*id=*/1));
+    file.acceptInserts("race_record_player_relation");
+    expectCountsOfTheFile("after games that could not be stored");
+
+    file.run(
+        "INSERT INTO battle_record (id, game_used_time, num_players, game_win) VALUES (50, 60, 1, 1);"
+        "INSERT INTO battle_record_player_relation VALUES (50, 1), (50, 3), (77, 2);"
+        "INSERT INTO race_record_player_relation (racing_id, player_id, rank) VALUES (-1, 2, 1);"
+        "UPDATE record SET num_players = 2, game_used_time = 600 WHERE id = 2");
+    expectCountsOfTheFile("after another program's writes");
+
+    addBattle(120, true, 3, 2);
+    open();
+    addRace(240, {2, 3});
+    expectCountsOfTheFile("after a restart");
+}
+
 TEST_F(Storage, AGameThatFailsAnywhereLeavesNothingAndTouchesNoEarlierGame) {
     addRace(10, {1, 2});
     const std::string everything = "SELECT * FROM record; SELECT * FROM race_record_player_relation";
