@@ -136,4 +136,24 @@ bool Image::isOpaque() const {
     return std::ranges::all_of(pixels_, [](Color pixel) { return pixel.alpha == kOpaque; });
 }
 
+Image Image::halved() const {
+    Image half({std::max(1, size_.width / 2), std::max(1, size_.height / 2)});
+    const auto mean = [](auto channel, Color a, Color b, Color c, Color d) {
+        return static_cast<std::uint8_t>((a.*channel + b.*channel + c.*channel + d.*channel + 2) / 4);
+    };
+    for (int row = 0; row < half.size_.height; ++row) {
+        const int top = 2 * row;
+        const int bottom = std::min(top + 1, size_.height - 1);
+        for (int column = 0; column < half.size_.width; ++column) {
+            const int left = 2 * column;
+            const int right = std::min(left + 1, size_.width - 1);
+            const Color a = at(left, top), b = at(right, top), c = at(left, bottom), d = at(right, bottom);
+            half.pixels_[static_cast<std::size_t>(row) * half.size_.width + column] = {
+                mean(&Color::red, a, b, c, d), mean(&Color::green, a, b, c, d), mean(&Color::blue, a, b, c, d),
+                mean(&Color::alpha, a, b, c, d)};
+        }
+    }
+    return half;
+}
+
 }  // namespace engine

@@ -32,6 +32,8 @@ public:
     /// `row` counts from the top.
     Color at(int column, int row) const { return pixels_[static_cast<std::size_t>(row) * size_.width + column]; }
     bool isOpaque() const;
+    /// Half as wide and half as high, but at least one pixel, each pixel the mean of the two by two it stands for.
+    Image halved() const;
 
 private:
     PixelSize size_;

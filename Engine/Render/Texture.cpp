@@ -72,9 +72,31 @@ bool Texture::makeDrawable() {
 void Texture::useMipmaps() {
     // Only the pixels of a file hold still long enough.
     if (name_.empty() || std::exchange(hasMipmaps_, true)) return;
+    // A software driver builds a program of its own for each shape of picture whose smaller sizes it is asked to make,
+    // which holds up a frame for longer than making them here.
+    Image level = readPixels();
     glBindTexture(GL_TEXTURE_2D, handle_);
-    glGenerateMipmap(GL_TEXTURE_2D);
+    for (int depth = 1; level.size() != PixelSize{1, 1}; ++depth) {
+        level = level.halved();
+        glTexImage2D(GL_TEXTURE_2D, depth, GL_RGBA, level.size().width, level.size().height, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, level.pixels().data());
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+}
+
+Image Texture::readPixels() const {
+    GLint drawnInto = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawnInto);
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, handle_, 0);
+
+    Image image(size_);
+    glReadPixels(0, 0, size_.width, size_.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels().data());
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(drawnInto));
+    glDeleteFramebuffers(1, &framebuffer);
+    return image;
 }
 
 }  // namespace engine

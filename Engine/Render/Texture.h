@@ -43,6 +43,7 @@ private:
     void allocate(const Image& image);
     /// For drawing at less than half size, which would otherwise skip pixels.
     void useMipmaps();
+    Image readPixels() const;
 
     std::string name_;
     PixelSize size_;

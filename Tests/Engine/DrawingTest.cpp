@@ -76,6 +76,22 @@ TEST_F(Drawing, ASpriteTakesTheSizeOfAPictureSwappedInAndNoPictureDrawsNothing) 
     EXPECT_EQ(log.count("Cannot"), 0) << "no picture is not a missing one";
 }
 
+TEST_F(Drawing, APictureDrawnSmallShowsTheMeanOfItsPixels) {
+    // Stripes four pixels wide, on a picture whose sides are halved to odd numbers on the way down.
+    Image stripes({100, 60});
+    for (std::size_t pixel = 0; pixel < stripes.pixels().size(); ++pixel) {
+        stripes.pixels()[pixel] = pixel % 100 / 4 % 2 == 0 ? kRed : kBlue;
+    }
+    stripes.savePng("stripes.png");
+    const auto sprite = page->addChildAt(Sprite::create(data / "stripes.png"), kMiddle);
+    EXPECT_EQ(pixelAt(200, 150), kRed) << "at its own size";
+
+    for (const float scale : {0.25f, 0.125f, 0.05f}) {
+        sprite->setScale(scale);
+        EXPECT_THAT(pixelAt(200, 150), IsAbout(Color{128, 0, 127})) << "at " << scale;
+    }
+}
+
 TEST_F(Drawing, OpacityBlendsAndIsNotHandedDown) {
     const auto backdrop = page->addChild(ColorLayer::create({0, 0, 255, 128}, page->contentSize()));
     backdrop->addChildAt(Sprite::create(pictureFile({10, 10}, kRed)), {5, 5});
