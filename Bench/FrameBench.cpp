@@ -7,6 +7,9 @@
 namespace bench {
 namespace {
 
+/// A frame may be slow once in a while, but no picture may keep the next one waiting as well.
+constexpr double kTwoFrameMilliseconds = 66.7;
+
 const std::vector<std::string> kRacePopUps{"lap_clear/bg_lap_clear", "racing/bg_racing_finish",
                                            "racing/bg_racing_champion"};
 
@@ -77,7 +80,7 @@ private:
 
 void reportFrames(const FrameCosts& costs, const std::string& all, const std::string& heavy) {
     report(all + ", every frame: 99th percentile", costs.whole.percentile(99), "ms", atMost(kFrameMilliseconds));
-    report(all + ", every frame: slowest", costs.whole.worst(), "ms");
+    report(all + ", every frame: slowest", costs.whole.worst(), "ms", atMost(kTwoFrameMilliseconds));
     report(heavy + ": mean frame", costs.heavyWhole.mean(), "ms");
     report(heavy + ": 99th percentile", costs.heavyWhole.percentile(99), "ms", atMost(kFrameMilliseconds));
     report(heavy + ": against as many pixels of plain quads", costs.heavyWhole.sum() / costs.heavyFill.sum(), "times",
