@@ -16,10 +16,28 @@ void setPicture(Sprite& sprite, std::string_view picture) {
     sprite.setTexture(Config::returnPath(picture));
 }
 
-void keepReady(Node& page, std::vector<std::string> pictures) {
-    page.after(1, [&page, pictures = std::move(pictures)] {
-        for (const std::string& picture : pictures) page.addChild(makeSprite(picture))->setVisible(false);
+namespace {
+
+/// Files are named as a sprite takes them.
+void keepFilesReady(Node& page, std::vector<std::string> files) {
+    page.after(1, [&page, files = std::move(files)] {
+        for (const std::string& file : files) page.addChild(Sprite::create(file))->setVisible(false);
     });
+}
+
+}  // namespace
+
+void keepReady(Node& page, std::vector<std::string> pictures) {
+    for (std::string& picture : pictures) picture = Config::returnPath(picture);
+    keepFilesReady(page, std::move(pictures));
+}
+
+void keepPhotosReady(Node& page, std::string_view sizeName) {
+    std::vector<std::string> files{Config::getHeadImagePath("", sizeName)};
+    for (const auto& player : Config::contestants) {
+        if (!player->head_image.empty()) files.push_back(Config::getHeadImagePath(player->head_image, sizeName));
+    }
+    keepFilesReady(page, std::move(files));
 }
 
 void showPhoto(Sprite& sprite, std::string_view headImage, std::string_view sizeName, float photoScale,

@@ -33,8 +33,11 @@ inline float screenTop() {
 Ref<Sprite> makeSprite(std::string_view picture);
 Ref<Button> makeButton(std::string_view picture);
 void setPicture(Sprite& sprite, std::string_view picture);
-/// Has large pictures decoded once the page has opened, and holds them while it lives, so that no frame waits for them.
+/// Has pictures that a page may show later decoded once it has opened, and holds them while it lives, so that no frame
+/// waits for them.
 void keepReady(Node& page, std::vector<std::string> pictures);
+/// The same for the photos of the contestants at this size, and for the default that stands in for a missing one.
+void keepPhotosReady(Node& page, std::string_view sizeName);
 
 /// Shows a player's photo, which is 480 points square, at `photoScale`; or, when there is none or its file has gone,
 /// the default of that size.

@@ -5,6 +5,8 @@ namespace {
 
 constexpr double kSweepSeconds = 1.25;
 constexpr Color kCardShadow{59, 88, 95};
+constexpr auto kClockwiseLight = "racing/light_3_v02.png";
+constexpr auto kAnticlockwiseLight = "racing/light_4_v02.png";
 
 void endLightAnimation(Sprite& light) {
     light.setVisible(false);
@@ -21,14 +23,14 @@ void sweep(Sprite& light, std::string_view picture, Vec2 start, float distance) 
 }  // namespace
 
 void LightSweep::addTo(Node& parent) {
-    for (Ref<Sprite>* light : {&topLight, &bottomLight}) {
-        *light = parent.addChild(makeSprite("racing/light_3_v02.png"));
-        (*light)->setVisible(false);
-    }
+    // Each light starts with a picture of its own, so that both are ready for the first sweep.
+    topLight = parent.addChild(makeSprite(kClockwiseLight));
+    bottomLight = parent.addChild(makeSprite(kAnticlockwiseLight));
+    for (const auto& light : {topLight, bottomLight}) light->setVisible(false);
 }
 
 void LightSweep::run(const Rect& row, bool clockwise) {
-    const char* picture = clockwise ? "racing/light_3_v02.png" : "racing/light_4_v02.png";
+    const char* picture = clockwise ? kClockwiseLight : kAnticlockwiseLight;
     const float from = clockwise ? row.left() : row.right();
     const float to = clockwise ? row.right() : row.left();
     sweep(*topLight, picture, {from, row.top()}, to - from);

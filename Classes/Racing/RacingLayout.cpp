@@ -10,6 +10,14 @@ namespace {
 /// In points, as the finger travels on the screen.
 constexpr float kShortestSwipe = 400;
 
+/// The bottom bar lights the half for the board shown, or neither while the boards cannot be switched.
+enum class BarLook { Overview, Detail, Dim };
+constexpr std::array<const char*, 3> kBarLooks{"overview", "detail", "dim"};
+
+std::string barPicture(BarLook look) {
+    return fmt::format("racing/racing_bottom_btn_{}.png", kBarLooks[static_cast<std::size_t>(look)]);
+}
+
 }  // namespace
 
 void Racing::initUI() {
@@ -23,6 +31,7 @@ void Racing::initUI() {
     detailArrow = addChildAt(makeButton("racing/racing_arrow_r.png"), {screenRight() - S(134), Config::centerY});
     overviewArrow = addChildAt(makeButton("racing/racing_arrow_l.png"), {screenLeft() + S(134), Config::centerY});
     bottomBar = addChildAt(Sprite::create(), {clockPanel + S(157), S(80)}, Anchor::kBottomRight);
+    keepReady(*this, {barPicture(BarLook::Detail), barPicture(BarLook::Dim)});
     goOverview();
     homeButton = addChildAt(makeButton("racing/racing_bottom_btn_home.png"),
                             {bottomBar->boundingBox().left() + S(50), S(80)}, Anchor::kBottomRight);
@@ -92,8 +101,8 @@ void Racing::setLocked(bool isLocked) {
 }
 
 void Racing::updateBottomBar() {
-    const char* litHalf = currentBoard == Board::Overview ? "overview" : "detail";
-    setPicture(*bottomBar, fmt::format("racing/racing_bottom_btn_{}.png", locked ? "dim" : litHalf));
+    const BarLook litHalf = currentBoard == Board::Overview ? BarLook::Overview : BarLook::Detail;
+    setPicture(*bottomBar, barPicture(locked ? BarLook::Dim : litHalf));
 }
 
 void Racing::onKeyReleased(KeyCode key) {

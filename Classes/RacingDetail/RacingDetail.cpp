@@ -32,6 +32,7 @@ RacingDetail::RacingDetail() {
 void RacingDetail::initUI() {
     title = addChildAt(makeSprite("racing/racing_detail_title.png"),
                        {screenRight() + Config::unSeeMargin + S(100), screenTop() - S(27)}, Anchor::kTopRight);
+    keepPhotosReady(*this, Config::headImageCheckIn);
 }
 
 void RacingDetail::initLabel() {

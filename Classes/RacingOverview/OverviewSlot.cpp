@@ -16,10 +16,17 @@ OverviewSlot::OverviewSlot(Node& layer, Vec2 position, Vec2 anchor, Style slotSt
         window = PhotoWindow(style.photoMask, S(style.photoCenter));
         layer.addChild(window.clip);
     }
-    box = layer.addChildAt(makeSprite(style.box + ".png"), position, anchor);
+    box = layer.addChildAt(makeSprite(boxPicture(false)), position, anchor);
     if (window.clip) window.clip->setPosition(bounds().origin);
     disqualifiedArt = layer.addChildAt(makeSprite(style.disqualifiedArt), position, anchor);
     disqualifiedArt->setVisible(false);
+
+    keepReady(layer, {boxPicture(true)});
+    if (style.defaultPhoto) keepPhotosReady(layer, style.defaultPhoto);
+}
+
+std::string OverviewSlot::boxPicture(bool finished) const {
+    return style.box + (finished ? "_2.png" : ".png");
 }
 
 void OverviewSlot::addLabelsAndLights() {
@@ -81,7 +88,7 @@ void OverviewSlot::setDq(bool disqualified) {
 }
 
 void OverviewSlot::setFinished(bool finished) {
-    setPicture(*box, style.box + (finished ? "_2.png" : ".png"));
+    setPicture(*box, boxPicture(finished));
     for (const auto& label : runningLabels) label->setVisible(!finished);
     finishedLabel->setVisible(finished);
 }

@@ -55,6 +55,8 @@ private:
     virtual void showTimes(const PlayerTimer& timer) = 0;
     virtual void showTotal(float /*totalTime*/) {}
 
+    /// A finished drone's box has a look of its own.
+    std::string boxPicture(bool finished) const;
     void setDq(bool disqualified);
     void setFinished(bool finished);
 
