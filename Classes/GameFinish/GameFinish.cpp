@@ -7,6 +7,7 @@ constexpr auto kBackground = "racing/bg_racing_finish.jpg";
 constexpr auto kPhotoBackground = "racing/racing_finish_photo_bg.png";
 constexpr auto kChampionBackground = "racing/bg_racing_champion.jpg";
 constexpr auto kChampionPhotoBackground = "racing/racing_champion_photo_bg.png";
+constexpr auto kChampionText = "racing/racing_champion_txt_champion.png";
 
 constexpr int kNameBudget = 8;
 constexpr float kPhotoScale = 889.0f / 960;
@@ -41,7 +42,8 @@ GameFinish::GameFinish() {
 }
 
 void GameFinish::keepPicturesReady(Node& page) {
-    keepReady(page, {kBackground, kPhotoBackground, kChampionBackground, kChampionPhotoBackground});
+    keepReady(page, {kBackground, kPhotoBackground, kChampionBackground, kChampionPhotoBackground, kChampionText});
+    keepPhotosReady(page, Config::headImageFinishGame);
 }
 
 void GameFinish::initUI() {
@@ -82,7 +84,7 @@ void GameFinish::setChampion() {
     isChampion = true;
     setPicture(*background, kChampionBackground);
     setPicture(*photoBackground, kChampionPhotoBackground);
-    setPicture(*finishText, "racing/racing_champion_txt_champion.png");
+    setPicture(*finishText, kChampionText);
 }
 
 void GameFinish::startAnimation() {

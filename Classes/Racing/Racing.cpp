@@ -25,7 +25,7 @@ Racing::Racing(int startCode) {
     initData();
     addListener();
     addBottomMenuPoint();
-    GameFinish::keepPicturesReady(*this);
+    keepEndShowReady();
     setTouchEnabled(true);
     setKeyboardEnabled(true);
 }

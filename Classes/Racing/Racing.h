@@ -79,6 +79,8 @@ private:
 
     // RacingEndShow.cpp
 
+    /// The pictures of the finish cards, the end show and the read-back.
+    void keepEndShowReady();
     void finishGameOfAllPlayerAnimation();
     void initUIGameFinishOfAllPlayer();
     void endFinishGameOfAllPlayerAnimation();

@@ -5,6 +5,8 @@ namespace {
 
 constexpr double kArrowFade = frames(5);
 constexpr double kExit = frames(23);
+constexpr auto kGameWord = "racing/txt_game.png";
+constexpr auto kEndWord = "racing/txt_end.png";
 
 ActionPtr slideIn(const Sprite& word, float x) {
     return sequence(delay(frames(49)), moveTo(frames(16), {x, word.position().y}));
@@ -31,9 +33,15 @@ void Racing::finishGameOfAllPlayerAnimation() {
 }
 
 void Racing::initUIGameFinishOfAllPlayer() {
-    gameWord = addChildAt(makeSprite("racing/txt_game.png"), S({-1450, 1770}));
+    gameWord = addChildAt(makeSprite(kGameWord), S({-1450, 1770}));
     const Rect game = gameWord->boundingBox();
-    endWord = addChildAt(makeSprite("racing/txt_end.png"), {game.right(), game.bottom()}, Anchor::kBottomLeft);
+    endWord = addChildAt(makeSprite(kEndWord), {game.right(), game.bottom()}, Anchor::kBottomLeft);
+}
+
+void Racing::keepEndShowReady() {
+    keepReady(*this, {kGameWord, kEndWord});
+    GameFinish::keepPicturesReady(*this);
+    SyncingData::keepPicturesReady(*this);
 }
 
 void Racing::endFinishGameOfAllPlayerAnimation() {

@@ -3,6 +3,13 @@
 #include "Common/Scenery.h"
 
 namespace vantor {
+namespace {
+
+constexpr auto kBackground = "common/refresh_record.png";
+constexpr auto kEmptyBar = "common/refresh_record_bar_null.png";
+constexpr auto kFullBar = "common/refresh_record_bar_full.png";
+
+}  // namespace
 
 SyncingData::SyncingData() {
     initUI();
@@ -10,13 +17,17 @@ SyncingData::SyncingData() {
 
 void SyncingData::initUI() {
     addVeil(*this, kBlack.faded(127));
-    addCentered(*this, "common/refresh_record.png");
+    addCentered(*this, kBackground);
     signal = addStationSignal(*this, screenCenter() + S({0, 50}));
 
     const Vec2 bar = screenCenter() - S({0, 322});
-    addChildAt(makeSprite("common/refresh_record_bar_null.png"), bar);
-    progressBar = ProgressTimer::create(makeSprite("common/refresh_record_bar_full.png"), ProgressTimer::Type::Bar);
+    addChildAt(makeSprite(kEmptyBar), bar);
+    progressBar = ProgressTimer::create(makeSprite(kFullBar), ProgressTimer::Type::Bar);
     addChildAt(progressBar, bar);
+}
+
+void SyncingData::keepPicturesReady(Node& page) {
+    keepReady(page, {kBackground, kEmptyBar, kFullBar});
 }
 
 void SyncingData::startSyncing() {

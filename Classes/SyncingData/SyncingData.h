@@ -11,6 +11,7 @@ class SyncingData : public Layer {
 public:
     SyncingData();
     static Ref<SyncingData> create() { return make<SyncingData>(); }
+    static void keepPicturesReady(Node& page);
 
     void startSyncing();
     void listenResult(int byte) { decoder.listenResult(byte); }
