@@ -27,7 +27,7 @@ protected:
     void onKeyReleased(KeyCode key) override;
 
 private:
-    static constexpr int kLevels = 3;
+    static constexpr int kLevels = Circular::kLevels;
     /// In seconds.
     static constexpr int kTimeLimit = 360;
     /// The z-order of what covers the ring and the clock.

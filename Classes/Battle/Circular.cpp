@@ -34,6 +34,28 @@ Vec2 fromCenter(Vec2 designUnits) {
     return screenCenter() + S(designUnits);
 }
 
+std::string bottomPicture(int level) {
+    return fmt::format("battle/battle_circular_lv{}b.png", level);
+}
+
+std::string cursorPicture(int level) {
+    return fmt::format("battle/battle_cursor_lv{}.png", level);
+}
+
+std::string masterPicture(int level) {
+    return fmt::format("battle/battle_circular_lv{}.png", level);
+}
+
+/// The skins of the later levels, and every digit: one that is not shown would otherwise give its memory back whenever
+/// the pictures fill their budget, and be decoded again for the next hit.
+std::vector<std::string> laterPictures() {
+    std::vector<std::string> pictures = Config::customFont4Pictures("0123456789");
+    for (int level = 2; level <= Circular::kLevels; ++level) {
+        pictures.insert(pictures.end(), {bottomPicture(level), cursorPicture(level), masterPicture(level)});
+    }
+    return pictures;
+}
+
 }  // namespace
 
 Circular::Circular() {
@@ -53,6 +75,7 @@ void Circular::initUI() {
     constexpr auto kFinalHit = "battle/battle_text_finalhit.png";
     finalHitTexts = {addHidden(kFinalHit, 270), addHidden(kFinalHit, -270)};
     attackTarget = addHidden("battle/attack-target.png", 0);
+    keepReady(*this, laterPictures());
 }
 
 void Circular::addSkin(int level, float percentage) {
@@ -61,17 +84,17 @@ void Circular::addSkin(int level, float percentage) {
 }
 
 Ref<Sprite> Circular::createBottomCircular(int level) {
-    return addCentered(*this, fmt::format("battle/battle_circular_lv{}b.png", level));
+    return addCentered(*this, bottomPicture(level));
 }
 
 Ref<Sprite> Circular::createCursorCircular(int level) {
-    auto cursor = addCentered(*this, fmt::format("battle/battle_cursor_lv{}.png", level));
+    auto cursor = addCentered(*this, cursorPicture(level));
     cursor->setOpacity(kTransparent);
     return cursor;
 }
 
 Ref<Sprite> Circular::createMasterCirsular(int level) {
-    return makeSprite(fmt::format("battle/battle_circular_lv{}.png", level));
+    return makeSprite(masterPicture(level));
 }
 
 Ref<ProgressTimer> Circular::createProgressTimer(const Ref<Sprite>& master, float percentage) {

@@ -11,6 +11,8 @@ namespace vantor {
 /// The ring in the middle of the battle. It shows the station's life twice: as a ring that empties, and in digits.
 class Circular : public Layer {
 public:
+    static constexpr int kLevels = 3;
+
     Circular();
     static Ref<Circular> create() { return make<Circular>(); }
 

@@ -139,6 +139,8 @@ public:
     static Ref<Layer> generateCustomFont3(std::string_view text);
     /// The digits of the battle ring.
     static Ref<Layer> generateCustomFont4(std::string_view text);
+    /// The pictures that the ring's digits draw these characters with.
+    static std::vector<std::string> customFont4Pictures(std::string_view characters);
     /// An achievement's title. This layer and the next two are as wide as their text.
     static Ref<Layer> generateCustomFont5(std::string_view text);
     /// An achievement's progress.

@@ -68,11 +68,15 @@ const Rule& ruleFor(char character, const Style& style) {
     });
 }
 
+std::string pictureOf(char character, const Rule& rule) {
+    const auto lowerCase = static_cast<char>(std::tolower(static_cast<unsigned char>(character)));
+    return fmt::format(fmt::runtime(rule.picture), lowerCase);
+}
+
 /// Answers how far the pen moves. A character without a picture is left out.
 float addLetter(Node& layer, char character, float pen, const Style& style) {
     const Rule& rule = ruleFor(character, style);
-    const auto lowerCase = static_cast<char>(std::tolower(static_cast<unsigned char>(character)));
-    const auto letter = makeSprite(fmt::format(fmt::runtime(rule.picture), lowerCase));
+    const auto letter = makeSprite(pictureOf(character, rule));
     if (!letter->texture()) return 0;
 
     letter->setScale(style.scale);
@@ -128,6 +132,12 @@ Ref<Layer> Config::generateCustomFont3(std::string_view text) {
 
 Ref<Layer> Config::generateCustomFont4(std::string_view text) {
     return spellLogged(text, kRingDigits);
+}
+
+std::vector<std::string> Config::customFont4Pictures(std::string_view characters) {
+    std::vector<std::string> pictures;
+    for (const char character : characters) pictures.push_back(pictureOf(character, ruleFor(character, kRingDigits)));
+    return pictures;
 }
 
 Ref<Layer> Config::generateCustomFont5(std::string_view text) {
