@@ -1,5 +1,7 @@
 #include "Scene/Director.h"
 
+#include <malloc.h>
+
 #include "Core/Files.h"
 #include "Platform/Window.h"
 #include "Render/Font.h"
@@ -72,6 +74,7 @@ void Director::commitSceneChanges() {
             std::exchange(running_, nullptr)->exit();
         }
         // The old pages go before the new one enters, so that what they undo as they go is never its work.
+        hasClosedPage_ = hasClosedPage_ || !dropped_.empty();
         for (const auto& scene : std::exchange(dropped_, {})) scene->stopEverything();
         running_ = top();
         if (running_) running_->enter();
@@ -120,6 +123,9 @@ void Director::drawFrame() {
     Renderer& renderer = Renderer::instance();
     renderer.drawToWindow([&] { drawScenes(renderer); });
     Window::instance().present();
+    // Pictures come and go in one heap, which keeps the holes they leave and grows a little with every game. Once the
+    // new page alone is on screen, what is left free belongs to nobody, and the system can have it back.
+    if (!fade_ && std::exchange(hasClosedPage_, false)) malloc_trim(0);
 }
 
 Image Director::captureFrame() {

@@ -94,6 +94,7 @@ private:
     std::vector<Ref<Node>> removed_;   ///< taken off their parents in the present call-back
     Ref<Scene> running_;
     std::optional<Fade> fade_;
+    bool hasClosedPage_ = false;  ///< since the last frame that showed no other page
 
     Duration now_{};
     Duration animationInterval_ = toDuration(frames(1));
