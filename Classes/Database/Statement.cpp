@@ -24,18 +24,13 @@ struct Binder {
 }  // namespace
 
 Statement::Statement(sqlite3* connection, const char* sql, const SqlValues& values, KeptStatements& kept) {
-    const auto [found, isNew] = kept.try_emplace(sql, nullptr);
-    if (isNew || sqlite3_stmt_busy(found->second) != 0) {
-        status = sqlite3_prepare_v3(connection, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
-        isKept = isNew && status == SQLITE_OK;
-        if (isKept) {
-            found->second = statement;
-        } else if (isNew) {
-            kept.erase(found);
-        }
-    } else {
+    if (const auto found = kept.find(sql); found != kept.end() && sqlite3_stmt_busy(found->second) == 0) {
         statement = found->second;
         isKept = true;
+    } else {
+        status = sqlite3_prepare_v3(connection, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
+        isKept = found == kept.end() && status == SQLITE_OK;
+        if (isKept) kept.emplace(sql, statement);
     }
     int index = 0;
     for (const SqlValue& value : values) {

@@ -32,18 +32,21 @@ std::size_t endOfString(std::string_view text, std::size_t at) {
     return at + 1;
 }
 
+/// Just past the character at `at`, or past the string that begins there; `depth` follows the arrays and objects.
+std::size_t step(std::string_view text, std::size_t at, int& depth) {
+    if (text[at] == '"') return endOfString(text, at);
+    if (text[at] == '[' || text[at] == '{') ++depth;
+    if (text[at] == ']' || text[at] == '}') --depth;
+    return at + 1;
+}
+
 /// How deep arrays and objects nest in the text, which need not be valid.
 int depthOf(std::string_view text) {
     int depth = 0;
     int deepest = 0;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        if (text[at] == '"') {
-            at = endOfString(text, at) - 1;
-        } else if (text[at] == '[' || text[at] == '{') {
-            deepest = std::max(deepest, ++depth);
-        } else if (text[at] == ']' || text[at] == '}') {
-            --depth;
-        }
+    for (std::size_t at = 0; at < text.size();) {
+        at = step(text, at, depth);
+        deepest = std::max(deepest, depth);
     }
     return deepest;
 }
@@ -54,14 +57,7 @@ std::size_t endOfValue(std::string_view text, std::size_t at) {
     if (text[at] != '[' && text[at] != '{') return text.find_first_of(",} \t\n\r", at);
     int depth = 0;
     do {
-        if (text[at] == '"') {
-            at = endOfString(text, at) - 1;
-        } else if (text[at] == '[' || text[at] == '{') {
-            ++depth;
-        } else if (text[at] == ']' || text[at] == '}') {
-            --depth;
-        }
-        ++at;
+        at = step(text, at, depth);
     } while (depth > 0);
     return at;
 }
