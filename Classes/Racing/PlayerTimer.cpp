@@ -6,11 +6,15 @@
 namespace vantor {
 
 void PlayerTimer::initVariable() {
-    previousRank = kNone;
+    stopTiming();
     disqualified = false;
     lapCount = 0;
-    currentLap = kNone;
     laps = {};
+}
+
+void PlayerTimer::stopTiming() {
+    previousRank = kNone;
+    currentLap = kNone;
 }
 
 void PlayerTimer::startLap(int number) {

@@ -30,6 +30,8 @@ public:
 
     /// Forgets all but the player and the rank.
     void initVariable();
+    /// Keeps the times as they stand, and lets no lap run any more.
+    void stopTiming();
     void startLap(int number);
     /// Lets the running lap grow by one tick. The tick after it has passed the limit disqualifies.
     void update(float step);
@@ -39,6 +41,8 @@ public:
     Lap& lap(int number) { return laps[number - 1]; }
     const Lap& lap(int number) const { return laps[number - 1]; }
     bool hasStarted() const { return lap(1).hasStarted(); }
+    /// Whether this lap is the one being timed now.
+    bool isFlying(int number) const { return currentLap == number && lap(number).isRunning(); }
     bool hasFinishedAllLaps() const;
 
     /// The sum of the times up to and including this lap; 0 when there are none.

@@ -92,7 +92,9 @@ void Racing::tick() {
     clockLabel->setText(Config::formatTime(raceClock));
 
     for (const auto& timer : timers) {
-        if (!timer->hasStarted() && raceClock >= PlayerTimer::kTimeLimit) timer->disqualified = true;
+        // Not started, or no longer timed since a read-back.
+        const bool isOut = timer->currentLap == PlayerTimer::kNone && !timer->hasFinishedAllLaps();
+        if (isOut && raceClock >= PlayerTimer::kTimeLimit) timer->disqualified = true;
         timer->update(kStep);
         if (timer->laps.back().finished) continue;
         overviewBoard->updateTimer(timer->rank, *timer);

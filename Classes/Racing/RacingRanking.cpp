@@ -27,7 +27,7 @@ void logSwap(std::string_view direction, const PlayerTimer& timer, const PlayerT
 
 void Racing::playerFinishLap(int lap, int drone) {
     PlayerTimer* timer = timerOf(drone);
-    if (!timer || timer->disqualified || !timer->lap(lap).isRunning()) return;
+    if (!timer || timer->disqualified || !timer->isFlying(lap)) return;
 
     timer->lap(lap).finished = true;
     Ranking::reArrangeLapPosOfPlayer(timers, lap);

@@ -37,10 +37,15 @@ void Racing::endReadBack() {
 }
 
 void Racing::updateUIBySyncingData(const ResultDecoder& results) {
-    // The station has the last word: a drone that it leaves out has not flown.
+    // The station has the last word on the drones that it has timed. One whose record was lost on the way keeps the
+    // race's own times. Either way, no lap is timed any more.
     for (const auto& timer : timers) {
-        timer->initVariable();
-        if (const PlayerResult* result = results.latestResultOf(timer->player->droneId)) timer->applyResult(*result);
+        if (const PlayerResult* result = results.latestResultOf(timer->player->droneId)) {
+            timer->initVariable();
+            timer->applyResult(*result);
+        } else {
+            timer->stopTiming();
+        }
     }
     for (int lap = 1; lap < Station::kLaps; ++lap) Ranking::reArrangeLapPosOfPlayer(timers, lap);
     Ranking::reArrangeLap3PosOfPlayer(timers);

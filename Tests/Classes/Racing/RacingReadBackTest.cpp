@@ -67,19 +67,22 @@ TEST_F(RaceReadBack, ResultsAddUpOverReadBacksAndEachDronesLatestCounts) {
     EXPECT_THAT(detailTimes("ID3"), IsEmpty());  // a lap without a time disqualifies
 }
 
-TEST_F(RaceReadBack, ADroneThatIsLeftOutWaitsAgainAndCanStartBehindTheOthers) {
+TEST_F(RaceReadBack, ADroneThatIsLeftOutMidRaceKeepsItsTimesWhichRunNoMore) {
     checkIn({1, 2, 3, 4, 5, 6, 7, 8});
     showDetail();
-    for (int drone = 1; drone <= 8; ++drone) send({crossing(drone, 0)});
+    for (int drone = 1; drone <= 7; ++drone) send({crossing(drone, 0)});
     wait(3);
     readBack({recordOf(6, {100, 100, 100})});
     wait(5);
-    EXPECT_THAT(detailNames(), ElementsAre("ID6", "--", "--", "--", "--", "--", "--", "--"));
-    EXPECT_THAT(detailTimes("--"), testing::Each("--:--:--"));
+    send({crossing(1, 1), crossing(8, 0)});
+    wait(2);
+    EXPECT_THAT(detailNames(), ElementsAre("ID6", "ID1", "ID2", "ID3", "ID4", "ID5", "ID7", "ID8"));
+    EXPECT_THAT(detailTimes("ID1"), ElementsAre("00:02:99", "--:--:--", "--:--:--", "00:02:00", "00:02:99"));
 
-    send({crossing(8, 0), kEnd});
-    EXPECT_THAT(detailNames(), ElementsAre("ID6", "ID8", "--", "--", "--", "--", "--", "--"));
-    EXPECT_THAT(stored("rank, drone_id"), ElementsAre("1|6", "2|8", "3|1", "4|2", "5|3", "6|4", "7|5", "8|7"));
+    send({kEnd});
+    EXPECT_THAT(stored("rank, drone_id, printf('%.2f', lap1_time), finish_lap1"),
+                ElementsAre("1|6|10.00|1", "2|1|3.00|0", "3|2|3.00|0", "4|3|3.00|0", "5|4|3.00|0", "6|5|3.00|0",
+                            "7|7|3.00|0", "8|8|2.00|0"));
 }
 
 TEST_F(RaceReadBack, ADroneThatItHasTimedIsNotDisqualifiedForNotStarting) {
@@ -110,6 +113,64 @@ TEST_F(RaceReadBack, ItsTuneRepeatsNeverDoublesAndDoesNotOutliveThePage) {
     EXPECT_EQ(soundingTunes(), 0);
     EXPECT_EQ(musicVolume(), 0.8f);
 }
+
+/// A read-back after drones 1, 2 and 3 have flown 39, 30 and 45 s, with some of the station's records.
+struct LostRecords {
+    const char* name;
+    std::vector<std::vector<int>> records;
+    HeadlessGame::Names stored;  ///< drone, rank and total time, by rank
+    const char* champion;
+};
+
+void PrintTo(const LostRecords& lost, std::ostream* out) {
+    *out << lost.name;
+}
+
+std::vector<int> withWrongCrc(std::vector<int> record) {
+    record.back() ^= 1;
+    return record;
+}
+
+const LostRecords kLostRecords[]{
+    {"AllPresent",
+     {recordOf(1, {110, 120, 130}), recordOf(2, {95, 100, 100}), recordOf(3, {140, 140, 140})},
+     {"2|1|29.5", "1|2|36.0", "3|3|42.0"},
+     "ID2"},
+    {"OneMissing",
+     {recordOf(1, {110, 120, 130}), recordOf(3, {140, 140, 140})},
+     {"2|1|30.0", "1|2|36.0", "3|3|42.0"},
+     "ID2"},
+    {"OneWithAWrongCrc",
+     {recordOf(1, {110, 120, 130}), withWrongCrc(recordOf(2, {95, 100, 100})), recordOf(3, {140, 140, 140})},
+     {"2|1|30.0", "1|2|36.0", "3|3|42.0"},
+     "ID2"},
+    {"TheLastOneMissing",
+     {recordOf(1, {160, 160, 160}), recordOf(2, {155, 155, 155})},
+     {"3|1|45.0", "2|2|46.5", "1|3|48.0"},
+     "ID3"},
+    {"NoneAccepted", {withWrongCrc(recordOf(2, {95, 100, 100}))}, {"2|1|30.0", "1|2|39.0", "3|3|45.0"}, nullptr},
+};
+
+class RaceReadBackLosses : public RaceReadBack, public testing::WithParamInterface<LostRecords> {};
+
+TEST_P(RaceReadBackLosses, ADroneWhoseRecordIsLostKeepsTheRaceItFlew) {
+    checkIn({1, 2, 3});
+    flyLaps({{1, {12, 13, 14}}, {2, {10, 10, 10}}, {3, {15, 15, 15}}});
+    wait(15);
+    readBack(GetParam().records);
+    wait(1);
+
+    EXPECT_THAT(stored("drone_id, rank, printf('%.1f', total_time)"), ElementsAreArray(GetParam().stored));
+    EXPECT_THAT(stored("finish_lap3"), testing::Each("1"));
+    if (GetParam().champion) {
+        EXPECT_TRUE(shows(kChampion));
+        EXPECT_THAT(texts(), Contains(GetParam().champion));
+    } else {
+        EXPECT_FALSE(shows(kChampion));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, RaceReadBackLosses, testing::ValuesIn(kLostRecords), testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace testing_support
