@@ -64,10 +64,7 @@ void Battle::getCMD(int code) {
         case Station::kAttackOn: attackMode(); break;
         case Station::kAttackOff: stopAttackMode(); break;
         case Station::kBattleMode:
-        case Station::kBackToCheckIn:
-            freeMemory();
-            Director::instance().replaceScene(CheckIn::createScene(Station::kBattleMode));
-            break;
+        case Station::kBackToCheckIn: leaveFor(CheckIn::createScene(Station::kBattleMode)); break;
         default:
             if (Station::isHit(code)) takeHit(Station::lifePointsOf(code));
     }
@@ -162,8 +159,7 @@ void Battle::gameWin() {
 // The ways out
 
 void Battle::showRecord() {
-    freeMemory();
-    Director::instance().replaceScene(BattleRecord::createScene(record, /*fromList=*/false));
+    leaveFor(BattleRecord::createScene(record, /*fromList=*/false));
 }
 
 void Battle::onKeyReleased(KeyCode key) {
@@ -185,8 +181,16 @@ void Battle::onButtonClick(int button) {
 }
 
 void Battle::goHome() {
+    leaveFor(Home::createScene());
+}
+
+void Battle::leaveFor(Ref<Scene> next) {
     freeMemory();
-    Director::instance().replaceScene(Home::createScene());
+    if (unsavedNotice && unsavedNotice->parent()) {
+        unsavedNotice->removeFromParent();
+        next->addChild(unsavedNotice, kCover);
+    }
+    Director::instance().replaceScene(std::move(next));
 }
 
 void Battle::freeMemory() {

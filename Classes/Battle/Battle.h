@@ -54,6 +54,8 @@ private:
     void showRecord();
     void quitGame();
     void goHome();
+    /// Replaces the battle, and takes a notice that is still unread along.
+    void leaveFor(Ref<Scene> next);
     void freeMemory();
 
     // BattleLayout.cpp
@@ -111,6 +113,7 @@ private:
     EffectId alarmLoop = 0;
     Ref<BattleRecordModel> record;
     Held<AlertBox> quitAlert;
+    Ref<AlertBox> unsavedNotice;
 
     Ref<Circular> ring;
     Ref<Label> timeLabel, timeLeftLabel;

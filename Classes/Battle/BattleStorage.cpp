@@ -52,8 +52,8 @@ void Battle::saveRecord(bool win) {
     Settings::instance().setInt(Config::kGameCounterKey, record->game_round);
     if (isStored) return;
     logLine("Battle {} could not be stored", record->game_round);
-    // The record page shows the battle all the same.
-    addChild(AlertBox::create("The battle could not be saved."), kCover);
+    // The record page shows the battle all the same, under the notice until it is read.
+    unsavedNotice = addChild(AlertBox::create("The battle could not be saved."), kCover);
 }
 
 void Battle::saveAchievement() {

@@ -1,10 +1,15 @@
+#include <functional>
+
 #include "Classes/Battle/BattleFixture.h"
 #include "Core/Settings.h"
 
 namespace testing_support {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+
+constexpr auto kNotice = "The battle could not be saved.";
 
 class BattleStorage : public BattleFixture {
 protected:
@@ -96,16 +101,37 @@ TEST_F(BattleStorage, ABattleIsStoredWholeOrNotAtAllAndSaysSoAndItsPageShowsEith
         database().refuseInserts(table, condition);
         fightFor(65.5);
         send({kDestroyed});
-        EXPECT_TRUE(shows("The battle could not be saved."));
+        EXPECT_TRUE(shows(kNotice));
         wait(6);
         database().acceptInserts(table);
 
+        EXPECT_THAT(texts(), ElementsAre("1:05", kNotice));
+        tap("options/options_ok.png");
         EXPECT_THAT(texts(), ElementsAre("1:05"));
         EXPECT_THAT(database().run("SELECT id FROM battle_record"), ElementsAre("1"));
         EXPECT_THAT(contestants(), ElementsAre("1|7", "1|-997"));
         EXPECT_EQ(progressOf(kPilot), progress);
     }
     EXPECT_EQ(log.count("could not be stored"), 3);
+}
+
+TEST_F(BattleStorage, TheNoticeThatABattleWasNotSavedStaysOverThePageThatFollowsUntilItIsTapped) {
+    const std::pair<std::function<void()>, const char*> ways[]{{[this] { wait(6); }, "BattleRecord"},
+                                                               {[this] { send({kBattleMode}); }, "CheckIn"},
+                                                               {[this] { back(); }, "Home"}};
+    database().refuseInserts("battle_record", "1");
+    for (const auto& [leave, page] : ways) {
+        SCOPED_TRACE(page);
+        fightFor(10);
+        send({kDestroyed});
+        leave();
+        wait(10);
+        EXPECT_EQ(pageName(), page);
+        EXPECT_THAT(texts(), Contains(kNotice).Times(1));
+
+        tap("options/options_ok.png");
+        EXPECT_FALSE(shows(kNotice));
+    }
 }
 
 TEST_F(BattleStorage, TheExampleScriptWinsABattleOnAnyScreenWithOrWithoutTheOverlays) {
