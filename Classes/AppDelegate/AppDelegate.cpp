@@ -15,6 +15,7 @@ void openDatabase() {
     Database& database = Database::getIntance();
     database.initDB();
     database.createTables();
+    Config::hasToldOfUnopenedRecords = false;
 }
 
 void setUpScreen() {

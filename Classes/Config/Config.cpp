@@ -1,10 +1,12 @@
 #include "Config/Config.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "Core/Files.h"
 #include "Core/Log.h"
 #include "Core/Settings.h"
+#include "Database/Database.h"
 #include "Scene/Director.h"
 
 namespace vantor {
@@ -28,7 +30,9 @@ void Config::setup() {
 }
 
 int Config::nextGameNumber() {
-    const int last = Settings::instance().getInt(kGameCounterKey, 0);
+    // The settings may have been lost, reset or left unwritten, and the records may be out of reach: each may know of
+    // a game that the other does not.
+    const int last = std::max(Settings::instance().getInt(kGameCounterKey, 0), Database::getIntance().selectLastGameRound());
     return last < std::numeric_limits<int>::max() ? last + 1 : last;
 }
 

@@ -52,7 +52,10 @@ public:
 
     /// The stored number of the last stored game, races and battles together.
     static constexpr auto kGameCounterKey = "racing_time";
+    /// One more than the last game of the counter or of the records, whichever is later.
     static int nextGameNumber();
+    /// Whether the home page has said in this run that the records cannot be opened.
+    static inline bool hasToldOfUnopenedRecords = false;
 
     // Achievements
 

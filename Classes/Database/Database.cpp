@@ -1,6 +1,10 @@
 #include "Database/Database.h"
 
+#include <array>
+#include <cerrno>
+
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include "Config/Config.h"
 #include "Core/Log.h"
@@ -8,8 +12,17 @@
 namespace vantor {
 namespace {
 
-/// Long enough for another program to finish a glance at the file, short enough not to hang the game.
-constexpr int kLockPatienceMilliseconds = 100;
+/// Long enough for another program to finish a glance at the file. A store may wait twice, for its start and for its
+/// commit, and the two together stay below the two frames that a frame may take.
+constexpr int kLockPatienceMilliseconds = 30;
+
+/// Files that SQLite may open beside the database. One that is a pipe would hang the first read of it.
+constexpr std::array kCompanions{"", "-journal", "-wal", "-shm"};
+
+bool isRegularOrMissing(const std::string& path) {
+    struct stat status{};
+    return stat(path.c_str(), &status) != 0 ? errno == ENOENT : S_ISREG(status.st_mode);
+}
 
 }  // namespace
 
@@ -21,28 +34,82 @@ Database& Database::getIntance() {
 void Database::initDB() {
     close();
     const std::string path = Config::getPathWithFolder("vantor.db");
+    if (!open(path)) return;
+
+    // Damage shows only when the file is read, and a file that SQLite may only read shows it only then too. Another
+    // program in the middle of a write is no reason to give up on the file.
+    const bool isRead = readSchema() || sqlite3_errcode(connection) == SQLITE_BUSY;
+    canStore = isRead && sqlite3_db_readonly(connection, "main") == 0;
+    if (!canStore) {
+        logLine("The records in {} cannot be written", path);
+        return;
+    }
+    useWriteAheadJournal(path);
+}
+
+bool Database::open(const std::string& path) {
+    for (const char* companion : kCompanions) {
+        if (isRegularOrMissing(path + companion)) continue;
+        logLine("database file path is {}", path);
+        logLine("打開數據庫失敗，錯誤碼:{} ，錯誤原因:{}{} is no regular file\n", SQLITE_CANTOPEN, path, companion);
+        return false;
+    }
     const int result = sqlite3_open(path.c_str(), &connection);
     logLine("database file path is {}", path);
     if (result != SQLITE_OK) {
         logLine("打開數據庫失敗，錯誤碼:{} ，錯誤原因:{}\n", result, sqlite3_errmsg(connection));
-        return;
+        sqlite3_close(std::exchange(connection, nullptr));
+        return false;
     }
     logLine("成功地打開了數據庫");
     sqlite3_busy_timeout(connection, kLockPatienceMilliseconds);
+    return true;
+}
+
+void Database::useWriteAheadJournal(const std::string& path) {
+    std::string mode;
+    execute("PRAGMA journal_mode = WAL", {}, [&](Statement& row) { row.read(mode); });
+    // The index is only mapped at the first read.
+    if (mode == "wal" && readSchema()) {
+        // Small checkpoints, each a short part of the store that sets it off.
+        execute("PRAGMA wal_autocheckpoint = 100");
+        return;
+    }
+    logLine("Keeping the rollback journal for {}", path);
+    if (mode != "wal") return;
+
+    // A connection that holds the file alone keeps the index in its own memory, and can turn the journal back.
+    canStore = false;
+    close();
+    if (!open(path)) return;
+    canStore = execute("PRAGMA locking_mode = EXCLUSIVE") && execute("PRAGMA journal_mode = DELETE") &&
+               execute("PRAGMA locking_mode = NORMAL") && readSchema();
+}
+
+bool Database::readSchema() {
+    return execute("SELECT count(*) FROM sqlite_schema");
 }
 
 void Database::close() {
     talliedVersion.reset();
     Statement::release(keptStatements);
+    // A file closed on the rollback journal can be read by any SQLite 3. Another program that still reads keeps it as
+    // it is, and SQLite takes the journal in at the next open.
+    if (canStore) sqlite3_exec(connection, "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr);
+    canStore = false;
     sqlite3_close(std::exchange(connection, nullptr));
 }
 
 void Database::createTable(const char* sql) {
+    if (connection == nullptr) return;
     const int result = sqlite3_exec(connection, sql, nullptr, nullptr, nullptr);
-    if (result != SQLITE_OK) logLine("创建表失败，错误码:{} ，错误原因:{}\n", result, sqlite3_errmsg(connection));
+    if (result == SQLITE_OK) return;
+    logLine("创建表失败，错误码:{} ，错误原因:{}\n", result, sqlite3_errmsg(connection));
+    canStore = false;
 }
 
 bool Database::transaction(const std::function<void()>& writes) {
+    if (connection == nullptr) return false;
     transactionState = Transaction::Open;
     if (insert("BEGIN IMMEDIATE", {})) writes();
     const bool isStored = insert("COMMIT", {});
@@ -56,10 +123,12 @@ bool Database::transaction(const std::function<void()>& writes) {
 }
 
 bool Database::execute(const char* sql, const SqlValues& values, const std::function<void(Statement&)>& readRow) {
-    if (transactionState == Transaction::Failed) return false;
+    if (connection == nullptr || transactionState == Transaction::Failed) return false;
 
     Statement statement(connection, sql, values, keptStatements);
-    while (statement.step()) readRow(statement);
+    while (statement.step()) {
+        if (readRow) readRow(statement);
+    }
     if (statement.isDone()) return true;
 
     logLine("Database error: {}", sqlite3_errmsg(connection));

@@ -17,6 +17,8 @@ public:
 
     void initDB();
     void close();
+    /// Whether games can be kept: the file opened as a database, its tables are there and it can be written.
+    bool isStorable() const { return canStore; }
 
     /// Each of the six that is missing. One that fails does not stop the others. Then counts the games stored.
     void createTables();
@@ -73,18 +75,29 @@ public:
     /// Races and battles together.
     int selectAchievementNumRoundsPlayersGame(int playerId, int numPlayers);
 
+    /// The highest number of a race or a battle on file; 0 when there is none.
+    int selectLastGameRound();
+
 private:
     enum class Transaction { None, Open, Failed };
 
     Database() = default;
 
+    /// Opens the file only if it, and each file that SQLite keeps beside it, is a regular file or missing.
+    bool open(const std::string& path);
+    /// Readers of other programs then never hold up a store. Where the folder cannot share the journal's index, the
+    /// file keeps the journal that it had.
+    void useWriteAheadJournal(const std::string& path);
+    /// Whether the file reads as a database.
+    bool readSchema();
     void createTable(const char* sql);
-    /// Hands each row to `readRow`, and answers whether the statement ran to its end.
+    /// Hands each row to `readRow`, if there is one, and answers whether the statement ran to its end.
     bool execute(const char* sql, const SqlValues& values = {}, const std::function<void(Statement&)>& readRow = {});
     bool insert(const char* sql, const SqlValues& values);
     int selectNumber(const char* sql, const SqlValues& values, int fallback = 0);
     /// Counts every player's games afresh into the running totals, and answers whether it could.
     bool countAll();
+    bool fillTallies();
     /// A number from the running totals, counted afresh first if they may be out of date.
     int selectTotal(const char* sql, const SqlValues& values);
 
@@ -96,6 +109,7 @@ private:
     }
 
     sqlite3* connection = nullptr;
+    bool canStore = false;
     KeptStatements keptStatements;
     Transaction transactionState = Transaction::None;
     /// The file's change counter when the running totals were last right; none when they may be wrong.

@@ -14,7 +14,8 @@ Ref<AchievementPlayerModel> readProgress(Statement& row) {
 }  // namespace
 
 bool Database::insertAchievement(const AchievementPlayerModel& progress) {
-    return insert("INSERT OR REPLACE INTO achievement_player_relation VALUES (?, ?, ?, ?)",
+    return insert(R"(INSERT OR REPLACE INTO achievement_player_relation
+                     (achievement_id, player_id, current_quantity, finish_time) VALUES (?, ?, ?, ?))",
                   {progress.achievement_id, progress.player_id, progress.current_quantity, progress.finish_time});
 }
 
@@ -24,7 +25,9 @@ void Database::insertAchievementGrades(std::initializer_list<Ref<AchievementMode
 }
 
 std::vector<Ref<AchievementPlayerModel>> Database::selectAchievementByPlayerId(int playerId) {
-    return selectRows("SELECT * FROM achievement_player_relation WHERE player_id = ?", {playerId}, readProgress);
+    return selectRows(R"(SELECT achievement_id, player_id, current_quantity, finish_time
+                         FROM achievement_player_relation WHERE player_id = ?)",
+                      {playerId}, readProgress);
 }
 
 // The counts come from the running totals, which a player's games keep up to date.

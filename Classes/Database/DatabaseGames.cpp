@@ -1,9 +1,39 @@
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "Database/Database.h"
 
 namespace vantor {
 namespace {
+
+// Columns are named in every statement, so that a table whose columns stand in another order is read and written the
+// same. Each list is in the order of its model's fields.
+constexpr std::string_view kRaceColumns = "id, game_round, play_date_time, game_used_time, num_players";
+constexpr std::string_view kRaceResultColumns =
+    "racing_id, player_id, rank, lap1_time, lap2_time, lap3_time, average_time, total_time, finish_lap1, finish_lap2, "
+    "finish_lap3, drone_id";
+constexpr std::string_view kBattleColumns =
+    "id, game_round, play_date_time, game_used_time, remain_live_point, time_live_point_11, time_live_point_10, "
+    "time_live_point_9, time_live_point_8, time_live_point_7, time_live_point_6, time_live_point_5, "
+    "time_live_point_4, time_live_point_3, time_live_point_2, time_live_point_1, time_live_point_0, num_players, "
+    "game_win";
+constexpr std::string_view kBattleContestantColumns = "battle_id, player_id";
+
+/// "INSERT OR REPLACE INTO table (columns) VALUES (?, ?, ...)", with a value for each column.
+std::string insertion(std::string_view table, std::string_view columns) {
+    const auto count = std::ranges::count(columns, ',') + 1;
+    std::string values = "?";
+    for (int index = 1; index < count; ++index) values += ", ?";
+    return fmt::format("INSERT OR REPLACE INTO {} ({}) VALUES ({})", table, columns, values);
+}
+
+/// The columns, each under the table's name.
+std::string qualified(std::string_view table, std::string_view columns) {
+    std::string text = fmt::format("{}.", table);
+    for (const char letter : columns) text += letter == ' ' ? fmt::format(" {}.", table) : std::string(1, letter);
+    return text;
+}
 
 Ref<RecordModel> readRace(Statement& row) {
     auto race = make<RecordModel>();
@@ -30,52 +60,63 @@ Ref<BattleRecordModel> readBattle(Statement& row) {
 }  // namespace
 
 bool Database::insertRecord(const RecordModel& race) {
+    static const std::string sql = insertion("record", kRaceColumns);
     const SqlValue id = race.id > 0 ? SqlValue(race.id) : nullptr;
-    return insert("INSERT OR REPLACE INTO record VALUES (?, ?, ?, ?, ?)",
-                  {id, race.game_round, race.play_date_time, race.game_used_time, race.num_players});
+    return insert(sql.c_str(), {id, race.game_round, race.play_date_time, race.game_used_time, race.num_players});
 }
 
 bool Database::insertRaceRecordPlayer(const RaceRecordPlayerModel& result) {
-    return insert("INSERT OR REPLACE INTO race_record_player_relation VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+    static const std::string sql = insertion("race_record_player_relation", kRaceResultColumns);
+    return insert(sql.c_str(),
                   {result.racing_id, result.player_id, result.rank, result.lap1_time, result.lap2_time,
                    result.lap3_time, result.average_time, result.total_time, result.finish_lap1, result.finish_lap2,
                    result.finish_lap3, result.drone_id});
 }
 
 bool Database::insertBattleRecord(const BattleRecordModel& battle) {
-    SqlValues values{battle.game_round, battle.play_date_time, battle.game_used_time, battle.remain_live_point};
+    static const std::string sql = insertion("battle_record", kBattleColumns);
+    SqlValues values{nullptr, battle.game_round, battle.play_date_time, battle.game_used_time, battle.remain_live_point};
     values.insert(values.end(), battle.time_live_point.rbegin(), battle.time_live_point.rend());
     values.insert(values.end(), {battle.num_players, battle.game_win});
-    return insert(
-        "INSERT OR REPLACE INTO battle_record VALUES (NULL, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-        values);
+    return insert(sql.c_str(), values);
 }
 
 bool Database::insertBattleRecordPlayer(const BattleRecordPlayerModel& contestant) {
-    return insert("INSERT OR REPLACE INTO battle_record_player_relation VALUES (?, ?)",
-                  {contestant.battle_id, contestant.player_id});
+    static const std::string sql = insertion("battle_record_player_relation", kBattleContestantColumns);
+    return insert(sql.c_str(), {contestant.battle_id, contestant.player_id});
 }
 
 std::vector<Ref<RecordModel>> Database::selectAllRaceRecordByPlayer(int playerId) {
-    return selectRows(R"(SELECT record.* FROM record JOIN race_record_player_relation ON id = racing_id
-                         WHERE player_id = ? ORDER BY id DESC)",
-                      {playerId}, readRace);
+    static const std::string sql = fmt::format(
+        "SELECT {} FROM record JOIN race_record_player_relation ON record.id = racing_id WHERE player_id = ? "
+        "ORDER BY record.id DESC",
+        qualified("record", kRaceColumns));
+    return selectRows(sql.c_str(), {playerId}, readRace);
 }
 
 std::vector<Ref<BattleRecordModel>> Database::selectAllBattleRecordByPlayerId(int playerId) {
-    return selectRows(R"(SELECT battle_record.* FROM battle_record JOIN battle_record_player_relation ON id = battle_id
-                         WHERE player_id = ? ORDER BY id DESC)",
-                      {playerId}, readBattle);
+    static const std::string sql = fmt::format(
+        "SELECT {} FROM battle_record JOIN battle_record_player_relation ON battle_record.id = battle_id "
+        "WHERE player_id = ? ORDER BY battle_record.id DESC",
+        qualified("battle_record", kBattleColumns));
+    return selectRows(sql.c_str(), {playerId}, readBattle);
 }
 
 std::vector<Ref<RaceRecordPlayerModel>> Database::selectRaceRecordPlayersByRacingId(int racingId) {
-    auto results = selectRows("SELECT * FROM race_record_player_relation WHERE racing_id = ? ORDER BY rank", {racingId},
-                              readRaceResult);
+    static const std::string sql =
+        fmt::format("SELECT {} FROM race_record_player_relation WHERE racing_id = ? ORDER BY rank", kRaceResultColumns);
+    auto results = selectRows(sql.c_str(), {racingId}, readRaceResult);
     for (const auto& result : results) {
         result->player = selectPlayerById(result->player_id);
         if (!result->player) result->player = PlayerModel::createGuest(result->drone_id);
     }
     return results;
+}
+
+int Database::selectLastGameRound() {
+    return selectNumber(R"(SELECT min(max(game_round), 2147483647) FROM (
+        SELECT game_round FROM record UNION ALL SELECT game_round FROM battle_record))",
+                        {});
 }
 
 }  // namespace vantor

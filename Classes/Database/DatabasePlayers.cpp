@@ -45,12 +45,14 @@ bool Database::deletePlayerById(int id) {
 }
 
 std::vector<Ref<PlayerModel>> Database::selectAllPlayer() {
-    return selectRows("SELECT * FROM player WHERE is_delete = 0 ORDER BY id", {}, readPlayer);
+    return selectRows("SELECT id, name, create_at, head_image, slogan FROM player WHERE is_delete = 0 ORDER BY id", {},
+                      readPlayer);
 }
 
 Ref<PlayerModel> Database::selectPlayerById(int id) {
     if (id < 0) return nullptr;
-    const auto players = selectRows("SELECT * FROM player WHERE id = ?", {id}, readPlayer);
+    const auto players =
+        selectRows("SELECT id, name, create_at, head_image, slogan FROM player WHERE id = ?", {id}, readPlayer);
     return players.empty() ? nullptr : players.front();
 }
 

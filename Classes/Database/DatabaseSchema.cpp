@@ -1,6 +1,6 @@
 #include "Database/Database.h"
 
-// Rows are written and read by position, so the order of the columns is part of the file's format.
+// Every statement names its columns, so a file whose tables hold them in another order serves as well.
 namespace vantor {
 
 void Database::createTables() {

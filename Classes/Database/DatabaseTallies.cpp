@@ -2,6 +2,7 @@
 #include <optional>
 
 #include <fmt/format.h>
+#include <sqlite3.h>
 
 #include "Database/Database.h"
 
@@ -103,7 +104,8 @@ std::string sharesOf(const Tally& tally, std::string_view player, std::string_vi
 
 /// Adds the shares selected to the totals.
 std::string addition(const Tally& tally, const std::string& select) {
-    return fmt::format("INSERT INTO {} {} ON CONFLICT ({}) DO UPDATE SET {}", tally.name, select, keysOf(tally),
+    return fmt::format("INSERT INTO {} ({}) {} ON CONFLICT ({}) DO UPDATE SET {}", tally.name,
+                       joined(tally, 0, tally.columns.size(), "{name}"), select, keysOf(tally),
                        joined(tally, tally.keys, tally.columns.size(), "{name} = {name} + excluded.{name}"));
 }
 
@@ -140,8 +142,8 @@ std::string statementToFill(const Tally& tally) {
         rows += fmt::format(" JOIN {} AS game ON game.{} = player.{}", tally.games->table, tally.games->game,
                             tally.players.game);
     }
-    return fmt::format("INSERT INTO temp.{} SELECT {}, {} FROM (SELECT {} FROM {}) GROUP BY {}", tally.name,
-                       keysOf(tally), joined(tally, tally.keys, tally.columns.size(), "sum({name})"),
+    return fmt::format("INSERT INTO temp.{} ({}) SELECT {}, {} FROM (SELECT {} FROM {}) GROUP BY {}", tally.name,
+                       joined(tally, 0, tally.columns.size(), "{name}"), keysOf(tally), joined(tally, tally.keys, tally.columns.size(), "sum({name})"),
                        sharesOf(tally, "player", "game", "1"), rows, keysOf(tally));
 }
 
@@ -149,6 +151,18 @@ std::string statementToFill(const Tally& tally) {
 
 bool Database::countAll() {
     talliedVersion.reset();
+    // The counts and the change counter are to be of the same moment, with no other program's commit between them. A
+    // store has them in its own transaction; otherwise they get one.
+    const bool isOwnTransaction = connection != nullptr && sqlite3_get_autocommit(connection) != 0;
+    if (isOwnTransaction && !execute("BEGIN")) return false;
+    const bool isCounted = fillTallies();
+    const int version = selectNumber("PRAGMA data_version", {}, -1);
+    if (isOwnTransaction && !execute(isCounted ? "COMMIT" : "ROLLBACK")) return false;
+    if (isCounted) talliedVersion = version;
+    return isCounted;
+}
+
+bool Database::fillTallies() {
     // A row replaced is a row deleted, and only these triggers take it away from the totals.
     if (!execute("PRAGMA recursive_triggers = ON")) return false;
     for (const Tally& tally : tallies()) {
@@ -158,7 +172,6 @@ bool Database::countAll() {
         const std::string empty = fmt::format("DELETE FROM temp.{}", tally.name);
         if (!execute(empty.c_str()) || !execute(statementToFill(tally).c_str())) return false;
     }
-    talliedVersion = selectNumber("PRAGMA data_version", {}, -1);
     return true;
 }
 

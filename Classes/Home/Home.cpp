@@ -1,6 +1,8 @@
 #include "Home/Home.h"
 
+#include "AlertBox/AlertBox.h"
 #include "Core/Log.h"
+#include "Database/Database.h"
 #include "Help/Help.h"
 #include "Info/Info.h"
 #include "Media/Audio.h"
@@ -17,6 +19,8 @@ namespace {
 
 /// Over the artwork.
 constexpr int kFrontZOrder = 1;
+/// Over the menu.
+constexpr int kNoticeZOrder = 2;
 
 void preloadCropPage() {
     for (const auto* picture : {"profile/bg_profile_crop.png", "profile/btn_top_save.png"}) {
@@ -47,6 +51,7 @@ Home::Home() {
     initDroneAnimation();
     initPolyAnimation();
     addListener();
+    sayIfRecordsCannotBeOpened();
     after(frames(15), [this] { runLogoAnimation(); });
     after(frames(25), [this] { runMenuAnimation(); });
 
@@ -81,6 +86,12 @@ void Home::addListener() {
     onClickWithSound(*info, enterInfo);
     onClickWithSound(*option, enterOption);
     onClickWithSound(*profile, enterProfile);
+}
+
+void Home::sayIfRecordsCannotBeOpened() {
+    // Once a run: the file stays as it is until the next, and the menu comes back after every game.
+    if (Database::getIntance().isStorable() || std::exchange(Config::hasToldOfUnopenedRecords, true)) return;
+    addChild(AlertBox::create("The records cannot be opened, so games will not be saved."), kNoticeZOrder);
 }
 
 void Home::runLogoAnimation() {

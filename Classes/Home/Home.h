@@ -22,6 +22,7 @@ private:
     void initDroneAnimation() const { artwork.animate(); }
     void initPolyAnimation() const { polygons.drift(); }
     void addListener();
+    void sayIfRecordsCannotBeOpened();
 
     void runLogoAnimation();
     void runMenuAnimation();

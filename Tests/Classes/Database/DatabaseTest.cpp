@@ -258,32 +258,38 @@ TEST_F(Storage, ACountThatCannotBeReadNeverOverwritesProgress) {
     EXPECT_EQ(database.selectAchievementByPlayerId(1).at(0)->current_quantity, 9);
 }
 
-TEST_F(Storage, ALockedFileRefusesWritesUntilItIsFreeAgain) {
+TEST_F(Storage, AWriterHoldsUpWritesUntilItIsDoneAndAReaderNever) {
     addPlayer("Ada");
-    // A reader lets the writes through and stops only the commit.
-    for (const auto* lock : {"BEGIN EXCLUSIVE", "BEGIN; SELECT * FROM player"}) {
-        file.run(lock);
-        EXPECT_FALSE(addRace(10, {1}));
-        EXPECT_FALSE(database.deletePlayerById(1));
-        file.run("COMMIT");
-    }
-    EXPECT_EQ(log.count("delete Error"), 2);
+    file.run("BEGIN EXCLUSIVE");
+    EXPECT_FALSE(addRace(10, {1}));
+    EXPECT_FALSE(database.deletePlayerById(1));
+    file.run("COMMIT");
+    EXPECT_EQ(log.count("delete Error"), 1);
+
+    file.run("BEGIN; SELECT * FROM player");
     EXPECT_TRUE(addRace(10, {1}));
-    EXPECT_THAT(file.run("SELECT count(*) FROM record; SELECT is_delete FROM player"), ElementsAre("1", "0"));
+    EXPECT_TRUE(database.deletePlayerById(1));
+    EXPECT_THAT(file.run("SELECT count(*) FROM record; SELECT is_delete FROM player"), ElementsAre("0", "0"));
+    file.run("COMMIT");
+    EXPECT_THAT(file.run("SELECT count(*) FROM record; SELECT is_delete FROM player"), ElementsAre("1", "1"));
 }
 
 TEST_F(Storage, ADamagedOrReadOnlyFileIsLoggedAndLeftAsItIs) {
     addPlayer("Ada");
+    database.close();
     std::string readOnly = readFile(data / "vantor.db");
     // A write version above 2 makes SQLite treat the file as read-only, which permissions would not do for root.
     readOnly.at(18) = 3;
 
     for (const auto& [contents, players] : {std::pair(std::string(5000, 'x'), 0), {readOnly, 1}}) {
+        database.close();
         data.write("vantor.db", contents);
         open();
+        EXPECT_FALSE(database.isStorable());
         EXPECT_FALSE(addPlayer("Bob"));
         EXPECT_FALSE(addRace(10, {1}));
         EXPECT_THAT(database.selectAllPlayer(), SizeIs(players));
+        database.close();
         EXPECT_EQ(readFile(data / "vantor.db"), contents);
     }
     EXPECT_EQ(log.count("创建表失败，错误码:26 ，错误原因:file is not a database"), 6);
