@@ -1,4 +1,9 @@
 #include <filesystem>
+#include <functional>
+
+#include <fmt/ranges.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
 
 #include "Database/Database.h"
 #include "Support/DatabaseFile.h"
@@ -297,12 +302,154 @@ TEST_F(Storage, ADamagedOrReadOnlyFileIsLoggedAndLeftAsItIs) {
 }
 
 TEST_F(Storage, AFileThatCannotBeOpenedIsLoggedAndEveryStatementFails) {
+    // SQLite would read a pipe, and wait for it, at its first statement.
+    const std::vector<std::pair<const char*, std::function<void()>>> cases{
+        {"a folder", [&] { std::filesystem::create_directory(data / "vantor.db"); }},
+        {"a pipe", [&] { ASSERT_EQ(mkfifo((data / "vantor.db").c_str(), S_IRWXU), 0); }},
+        {"a pipe as its journal", [&] { ASSERT_EQ(mkfifo((data / "vantor.db-journal").c_str(), S_IRWXU), 0); }},
+        {"a folder as its log", [&] { std::filesystem::create_directory(data / "vantor.db-wal"); }},
+    };
+    for (const auto& [name, make] : cases) {
+        SCOPED_TRACE(name);
+        database.close();
+        for (const char* companion : {"", "-journal", "-wal", "-shm"}) {
+            std::filesystem::remove_all(data.path() + "/vantor.db" + companion);
+        }
+        make();
+        open();
+        EXPECT_FALSE(database.isStorable());
+        EXPECT_FALSE(addRace(10, {1}));
+        EXPECT_THAT(database.selectAllPlayer(), IsEmpty());
+    }
+    EXPECT_EQ(log.count("打開數據庫失敗，錯誤碼:14"), 4);
+}
+
+TEST_F(Storage, TablesWithTheirColumnsInAnotherOrderAreWrittenAndReadTheSame) {
+    database.close();
     std::filesystem::remove(data / "vantor.db");
-    std::filesystem::create_directory(data / "vantor.db");
+    DatabaseFile(data.path()).run(R"(
+        CREATE TABLE player (slogan, is_delete INTEGER DEFAULT 0, head_image, id INTEGER PRIMARY KEY, create_at, name);
+        CREATE TABLE achievement_player_relation (finish_time, current_quantity, player_id, achievement_id,
+                                                  PRIMARY KEY (achievement_id, player_id));
+        CREATE TABLE record (num_players, game_used_time, play_date_time, game_round, id INTEGER PRIMARY KEY);
+        CREATE TABLE race_record_player_relation (drone_id, finish_lap3, finish_lap2, finish_lap1, total_time,
+                                                  average_time, lap3_time, lap2_time, lap1_time, rank, player_id,
+                                                  racing_id, PRIMARY KEY (racing_id, player_id));
+        CREATE TABLE battle_record (game_win, num_players, time_live_point_0, time_live_point_1, time_live_point_2,
+                                    time_live_point_3, time_live_point_4, time_live_point_5, time_live_point_6,
+                                    time_live_point_7, time_live_point_8, time_live_point_9, time_live_point_10,
+                                    time_live_point_11, remain_live_point, game_used_time, play_date_time, game_round,
+                                    id INTEGER PRIMARY KEY);
+        CREATE TABLE battle_record_player_relation (player_id, battle_id, PRIMARY KEY (battle_id, player_id)))");
     open();
-    EXPECT_EQ(log.count("打開數據庫失敗，錯誤碼:14"), 1);
-    EXPECT_FALSE(addRace(10, {1}));
-    EXPECT_THAT(database.selectAllPlayer(), IsEmpty());
+
+    ASSERT_TRUE(addPlayer("Ada", "Fast"));
+    const auto players = database.selectAllPlayer();
+    ASSERT_THAT(players, SizeIs(1));
+    EXPECT_EQ(fmt::format("{} {} {} {} {}", players[0]->id, players[0]->name, players[0]->create_at,
+                          players[0]->head_image, players[0]->slogan),
+              "1 Ada today it's.png Fast");
+    EXPECT_EQ(database.selectPlayerById(1)->name, "Ada");
+
+    RecordModel race;
+    race.game_round = 7;
+    race.play_date_time = "then";
+    race.game_used_time = 61.5f;
+    race.num_players = 1;
+    ASSERT_TRUE(database.insertRecord(race));
+    RaceRecordPlayerModel result;
+    result.racing_id = 1;
+    result.player_id = 1;
+    result.rank = 2;
+    result.lap1_time = 1.5f;
+    result.lap2_time = 2.5f;
+    result.lap3_time = 3.5f;
+    result.average_time = 2;
+    result.total_time = 7.5f;
+    result.finish_lap1 = result.finish_lap2 = true;
+    result.drone_id = 4;
+    ASSERT_TRUE(database.insertRaceRecordPlayer(result));
+
+    const auto races = database.selectAllRaceRecordByPlayer(1);
+    ASSERT_THAT(races, SizeIs(1));
+    EXPECT_EQ(fmt::format("{} {} {} {} {}", races[0]->id, races[0]->game_round, races[0]->play_date_time,
+                          races[0]->game_used_time, races[0]->num_players),
+              "1 7 then 61.5 1");
+    const auto results = database.selectRaceRecordPlayersByRacingId(1);
+    ASSERT_THAT(results, SizeIs(1));
+    const auto& read = *results[0];
+    EXPECT_EQ(fmt::format("{} {} {} {} {} {} {} {} {} {} {} {} {}", read.racing_id, read.player_id, read.rank,
+                          read.lap1_time, read.lap2_time, read.lap3_time, read.average_time, read.total_time,
+                          read.finish_lap1, read.finish_lap2, read.finish_lap3, read.drone_id, read.player->name),
+              "1 1 2 1.5 2.5 3.5 2 7.5 true true false 4 Ada");
+
+    addBattle(300, true, 2, 1);
+    const auto battles = database.selectAllBattleRecordByPlayerId(1);
+    ASSERT_THAT(battles, SizeIs(1));
+    EXPECT_EQ(fmt::format("{} {} {} {} {}", battles[0]->id, battles[0]->game_used_time, battles[0]->num_players,
+                          battles[0]->game_win, fmt::join(battles[0]->time_live_point, " ")),
+              "1 300 2 1 120 0 0 0 0 0 0 0 0 0 9 5");
+    EXPECT_THAT(DatabaseFile(data.path()).run("SELECT time_live_point_11, time_live_point_0 FROM battle_record"),
+                ElementsAre("5|120"));
+
+    database.insertAchievement({10, 1, 3, "now"});
+    const auto progress = database.selectAchievementByPlayerId(1);
+    ASSERT_THAT(progress, SizeIs(1));
+    EXPECT_EQ(fmt::format("{} {} {} {}", progress[0]->achievement_id, progress[0]->player_id,
+                          progress[0]->current_quantity, progress[0]->finish_time),
+              "10 1 3 now");
+    EXPECT_EQ(database.selectAchievementRaceFinishAllLap(1), 0);
+    EXPECT_EQ(database.selectAchievementBattleGameWin(1), 1);
+}
+
+/// Has the second connection write once, as soon as the game's connection starts a statement that begins so.
+class WriteDuring {
+public:
+    WriteDuring(std::string statementStart, std::function<void()> write)
+        : statementStart_(std::move(statementStart)), write_(std::move(write)) {
+        current_ = this;
+        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): SQLite's own type for an extension.
+        sqlite3_auto_extension(reinterpret_cast<void (*)()>(&watch));
+    }
+    ~WriteDuring() {
+        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast)
+        sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&watch));
+        current_ = nullptr;
+    }
+    WriteDuring(const WriteDuring&) = delete;
+    WriteDuring& operator=(const WriteDuring&) = delete;
+
+private:
+    static int watch(sqlite3* connection, const char** /*error*/, const void* /*routines*/) {
+        sqlite3_trace_v2(connection, SQLITE_TRACE_STMT, &started, nullptr);
+        return SQLITE_OK;
+    }
+    static int started(unsigned /*event*/, void* /*context*/, void* statement, void* /*text*/) {
+        const char* sql = sqlite3_sql(static_cast<sqlite3_stmt*>(statement));
+        if (current_ && current_->write_ && std::string_view(sql).starts_with(current_->statementStart_)) {
+            std::exchange(current_->write_, nullptr)();
+        }
+        return 0;
+    }
+
+    static inline WriteDuring* current_ = nullptr;
+    std::string statementStart_;
+    std::function<void()> write_;
+};
+
+TEST_F(Storage, AnotherProgramsCommitWhileTheGamesAreCountedIsCountedToo) {
+    addRace(60, {1, 2});
+    {
+        // Between counting the races and counting the places.
+        const WriteDuring write("INSERT INTO temp.race_places", [&] {
+            file.run("INSERT INTO record VALUES (9, 9, '', 120, 2); INSERT INTO race_record_player_relation "
+                     "(racing_id, player_id, rank, finish_lap1, finish_lap2, finish_lap3) VALUES (9, 1, 1, 1, 1, 1)");
+        });
+        open();
+    }
+    EXPECT_EQ(database.selectAchievementRaceNumMin(1), 3);
+    EXPECT_EQ(database.selectAchievementNumRoundsPlayersGame(1, 2), 2);
+    EXPECT_EQ(database.selectAchievementRaceChampion(1), 2);
 }
 
 }  // namespace

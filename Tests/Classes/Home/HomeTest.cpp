@@ -6,6 +6,7 @@ namespace testing_support {
 namespace {
 
 using namespace vantor;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -70,6 +71,40 @@ TEST_F(HomePage, ComingHomeUndoesWhatAGameLeftBehind) {
     EXPECT_EQ(Audio::instance().effectsVolume(), 0.25f);
     EXPECT_THAT(Config::contestants, IsEmpty());
     EXPECT_EQ(VTRecorder::delegate, nullptr);
+}
+
+TEST_F(HomePage, RecordsThatCannotBeOpenedAreToldOfOnceARunAndLeftAsTheyAre) {
+    constexpr auto kNotice = "The records cannot be opened, so games will not be saved.";
+    std::string readOnly(4096, '\0');
+    {
+        // A write version above 2 makes SQLite open the file only for reading, which permissions would not do for root.
+        reachHome();
+        quit();
+        readOnly = readFile(data / "vantor.db");
+        readOnly.at(18) = 3;
+    }
+    for (const auto& [name, contents] : {std::pair("noise", std::string(5000, 'x')), {"read-only", readOnly}}) {
+        SCOPED_TRACE(name);
+        quit();
+        data.write("vantor.db", contents);
+        reachHome();
+        EXPECT_THAT(texts(), Contains(kNotice));
+        tap("options/options_ok.png");
+        EXPECT_FALSE(shows(kNotice));
+
+        startGame(Station::kRaceMode, {1});
+        wait(3);
+        send({Station::kEnd});
+        back();
+        open();
+        wait(2);
+        EXPECT_FALSE(shows(kNotice));
+        quit();
+        EXPECT_EQ(readFile(data / "vantor.db"), contents);
+    }
+    restart();
+    reachHome();
+    EXPECT_TRUE(shows(kNotice));
 }
 
 TEST_F(HomePage, TheBackKeyEndsTheAppSilently) {

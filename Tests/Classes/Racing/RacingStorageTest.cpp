@@ -103,6 +103,38 @@ TEST_F(RaceStorage, AStoreThatFailsLeavesNothingHalfDoneAndTheNextOneMakesUpForI
     EXPECT_THAT(stored("racing_id, lap1_time"), ElementsAre("2|30.0", "2|-1.0"));
 }
 
+TEST_F(RaceStorage, AnotherProgramThatHoldsAReadOpenAcrossTheEndCostsNothing) {
+    checkInProfiles({"Ada", "Bo"});
+    flyLaps({{1, {10, 11, 12}}, {2, {10.5, 11}}});
+    const DatabaseFile reader = database();
+    reader.run("BEGIN; SELECT count(*) FROM record");
+    send({kEnd});
+    wait(5);
+    EXPECT_THAT(reader.run("SELECT count(*) FROM record"), ElementsAre("0"));
+    reader.run("COMMIT");
+
+    EXPECT_EQ(log.count("could not be stored"), 0);
+    EXPECT_THAT(stored("rank, drone_id, round(total_time, 1)"), ElementsAre("1|1|33.0", "2|2|33.0"));
+    EXPECT_THAT(progressOf(1), ElementsAre("10:1", "11:1", "12:1", "13:1", "14:1", "15:1", "16:1", "17:1", "31:1"));
+}
+
+TEST_F(RaceStorage, AStoreRightAfterAnotherProgramsWriteCountsThatWriteToo) {
+    checkInProfiles({"Ada", "Bo"});
+    flyLaps({{1, {10, 11, 12}}, {2, {10.5, 11}}});
+    send({kEnd});
+    database().run(R"(INSERT INTO record VALUES (50, 50, '', 600, 2);
+                      INSERT INTO race_record_player_relation VALUES (50, 1, 1, 200, 200, 200, 200, 600, 1, 1, 1, 1),
+                                                                     (50, 2, 2, 200, 200, 200, 200, 600, 1, 1, 1, 2))");
+    readBack({recordOf(1, {100, 110, 120}), recordOf(2, {100, 100, 100})});
+
+    // The read-back gives Bo the win, and the other program's race gave it to Ada.
+    for (const int player : {1, 2}) {
+        EXPECT_THAT(progressOf(player), ElementsAre("6:10", "7:10", "8:10", "9:10", "10:1", "11:1", "12:1", "13:1",
+                                                    "14:2", "15:2", "16:2", "17:2", "31:2"))
+            << player;
+    }
+}
+
 TEST_F(RaceStorage, ARaceThatCannotBeStoredSaysSoOnceOverItsResults) {
     constexpr auto kNotice = "The race could not be saved.";
     checkIn({1, 2});
