@@ -1,5 +1,8 @@
 #include <optional>
 
+#include <fmt/core.h>
+
+#include "Support/DatabaseFile.h"
 #include "Support/Figures.h"
 #include "Support/RunningProgram.h"
 
@@ -19,6 +22,40 @@ void launch(benchmark::State& state) {
     report("Launch to the first frame: slowest of 10", times.worst(), "ms", atMost(500));
 }
 BENCHMARK(launch)->Apply(timedRuns<10>);
+
+/// Games as the game stores them, eight players in each, written in bulk beside the tables that a first launch made.
+void storeGames(const testing_support::TemporaryFolder& data, int races, int battles) {
+    RunningProgram(kFirstFrame, data).awaitDump();
+    const testing_support::DatabaseFile file(data.path());
+    file.run(fmt::format(R"(BEGIN;
+        WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 8)
+        INSERT INTO player (id, name, create_at, head_image, slogan) SELECT i, 'Pilot ' || i, '', '', '' FROM n;
+        WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < {0})
+        INSERT INTO record (id, game_round, play_date_time, game_used_time, num_players) SELECT i, i, '', 60, 8 FROM n;
+        INSERT INTO race_record_player_relation (racing_id, player_id, rank, lap1_time, lap2_time, lap3_time,
+                                                 average_time, total_time, finish_lap1, finish_lap2, finish_lap3,
+                                                 drone_id)
+        SELECT record.id, player.id, player.id, 20, 20, 20, 20, 60, 1, 1, 1, player.id FROM record, player;
+        WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < {1})
+        INSERT INTO battle_record (id, game_round, play_date_time, game_used_time, remain_live_point, num_players,
+                                   game_win) SELECT i, {0} + i, '', 120, 0, 8, 1 FROM n;
+        INSERT INTO battle_record_player_relation (battle_id, player_id)
+        SELECT battle_record.id, player.id FROM battle_record, player;
+        COMMIT)",
+                         races, battles));
+}
+
+void launchAfterGames(benchmark::State& state) {
+    const testing_support::TemporaryFolder data;
+    storeGames(data, 10'000, 10'000);
+    const Samples times = timeEach(state, [&] {
+        std::optional<RunningProgram> program;
+        return millisecondsOf([&] { program.emplace(kFirstFrame, data).awaitDump(); });
+    });
+    report("Launch to the first frame, with 10,000 races and 10,000 battles stored: slowest of 10", times.worst(), "ms",
+           atMost(500));
+}
+BENCHMARK(launchAfterGames)->Apply(timedRuns<10>);
 
 /// A loop that spins takes a whole core; one that takes a fifth at most counts as asleep. The other threads paint the
 /// pixels and mix the music. With no display to wait on, SDL looks for events once a millisecond, and that counts too.

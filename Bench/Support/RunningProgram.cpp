@@ -20,9 +20,10 @@ std::string commandFor(const std::string& dataFolder, const std::string& scriptF
 
 }  // namespace
 
-RunningProgram::RunningProgram(const std::string& script)
-    : output_(popen(commandFor(data_.path(), data_.write("script", script)).c_str(), "r")),
-      id_(std::stoi(readLine())) {}
+RunningProgram::RunningProgram(const std::string& script) : RunningProgram(script, data_) {}
+
+RunningProgram::RunningProgram(const std::string& script, const testing_support::TemporaryFolder& data)
+    : output_(popen(commandFor(data.path(), data.write("script", script)).c_str(), "r")), id_(std::stoi(readLine())) {}
 
 RunningProgram::~RunningProgram() {
     kill(id_, SIGTERM);

@@ -9,10 +9,12 @@
 
 namespace bench {
 
-/// The real program in its window, with an empty data folder. It is ended with this object.
+/// The real program in its window, with an empty data folder or with one that outlives it. It is ended with this
+/// object.
 class RunningProgram {
 public:
     explicit RunningProgram(const std::string& script);
+    RunningProgram(const std::string& script, const testing_support::TemporaryFolder& data);
     ~RunningProgram();
     RunningProgram(const RunningProgram&) = delete;
     RunningProgram& operator=(const RunningProgram&) = delete;
