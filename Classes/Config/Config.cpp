@@ -32,7 +32,8 @@ void Config::setup() {
 int Config::nextGameNumber() {
     // The settings may have been lost, reset or left unwritten, and the records may be out of reach: each may know of
     // a game that the other does not.
-    const int last = std::max(Settings::instance().getInt(kGameCounterKey, 0), Database::getIntance().selectLastGameRound());
+    const int last =
+        std::max(Settings::instance().getInt(kGameCounterKey, 0), Database::getIntance().selectLastGameRound());
     return last < std::numeric_limits<int>::max() ? last + 1 : last;
 }
 

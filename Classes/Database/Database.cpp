@@ -20,7 +20,7 @@ constexpr int kLockPatienceMilliseconds = 30;
 constexpr std::array kCompanions{"", "-journal", "-wal", "-shm"};
 
 bool isRegularOrMissing(const std::string& path) {
-    struct stat status{};
+    struct stat status {};
     return stat(path.c_str(), &status) != 0 ? errno == ENOENT : S_ISREG(status.st_mode);
 }
 
@@ -71,7 +71,10 @@ void Database::useWriteAheadJournal(const std::string& path) {
     execute("PRAGMA journal_mode = WAL", {}, [&](Statement& row) { row.read(mode); });
     // The index is only mapped at the first read.
     if (mode == "wal" && readSchema()) {
-        // Small checkpoints, each a short part of the store that sets it off.
+        // A commit then ends with the write of its last page, so that a disk that fails leaves it whole or absent;
+        // what is written reaches the disk at the next checkpoint. Small ones, each a short part of the store that sets
+        // it off.
+        execute("PRAGMA synchronous = NORMAL");
         execute("PRAGMA wal_autocheckpoint = 100");
         return;
     }

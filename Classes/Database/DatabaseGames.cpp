@@ -67,15 +67,15 @@ bool Database::insertRecord(const RecordModel& race) {
 
 bool Database::insertRaceRecordPlayer(const RaceRecordPlayerModel& result) {
     static const std::string sql = insertion("race_record_player_relation", kRaceResultColumns);
-    return insert(sql.c_str(),
-                  {result.racing_id, result.player_id, result.rank, result.lap1_time, result.lap2_time,
-                   result.lap3_time, result.average_time, result.total_time, result.finish_lap1, result.finish_lap2,
-                   result.finish_lap3, result.drone_id});
+    return insert(sql.c_str(), {result.racing_id, result.player_id, result.rank, result.lap1_time, result.lap2_time,
+                                result.lap3_time, result.average_time, result.total_time, result.finish_lap1,
+                                result.finish_lap2, result.finish_lap3, result.drone_id});
 }
 
 bool Database::insertBattleRecord(const BattleRecordModel& battle) {
     static const std::string sql = insertion("battle_record", kBattleColumns);
-    SqlValues values{nullptr, battle.game_round, battle.play_date_time, battle.game_used_time, battle.remain_live_point};
+    SqlValues values{nullptr, battle.game_round, battle.play_date_time, battle.game_used_time,
+                     battle.remain_live_point};
     values.insert(values.end(), battle.time_live_point.rbegin(), battle.time_live_point.rend());
     values.insert(values.end(), {battle.num_players, battle.game_win});
     return insert(sql.c_str(), values);

@@ -143,7 +143,8 @@ std::string statementToFill(const Tally& tally) {
                             tally.players.game);
     }
     return fmt::format("INSERT INTO temp.{} ({}) SELECT {}, {} FROM (SELECT {} FROM {}) GROUP BY {}", tally.name,
-                       joined(tally, 0, tally.columns.size(), "{name}"), keysOf(tally), joined(tally, tally.keys, tally.columns.size(), "sum({name})"),
+                       joined(tally, 0, tally.columns.size(), "{name}"), keysOf(tally),
+                       joined(tally, tally.keys, tally.columns.size(), "sum({name})"),
                        sharesOf(tally, "player", "game", "1"), rows, keysOf(tally));
 }
 

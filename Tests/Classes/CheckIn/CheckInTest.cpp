@@ -176,6 +176,8 @@ TEST_F(CheckInPage, AStartDropsEveryPageThatLiesOverItAndALatePhotoReachesNobody
 TEST_F(CheckInPage, GuestsStillPlayWhenTheDatabaseIsDamagedAndTheFileIsLeftAlone) {
     const std::string rubbish(4096, 'x');
     const std::string file = data.write("vantor.db", rubbish);
+    reachHome();
+    tap("options/options_ok.png");
     reachCheckIn(Station::kRaceMode, {1});
     tap(kAddButton);
     back();

@@ -442,8 +442,9 @@ TEST_F(Storage, AnotherProgramsCommitWhileTheGamesAreCountedIsCountedToo) {
     {
         // Between counting the races and counting the places.
         const WriteDuring write("INSERT INTO temp.race_places", [&] {
-            file.run("INSERT INTO record VALUES (9, 9, '', 120, 2); INSERT INTO race_record_player_relation "
-                     "(racing_id, player_id, rank, finish_lap1, finish_lap2, finish_lap3) VALUES (9, 1, 1, 1, 1, 1)");
+            file.run(
+                "INSERT INTO record VALUES (9, 9, '', 120, 2); INSERT INTO race_record_player_relation "
+                "(racing_id, player_id, rank, finish_lap1, finish_lap2, finish_lap3) VALUES (9, 1, 1, 1, 1, 1)");
         });
         open();
     }
