@@ -86,7 +86,7 @@ protected:
         see("Racing", "wait 4\n 0x43\n wait 4\n tap racing/racing_arrow_r.png");
         see("Racing", "wait 360");
         see("Racing", "82\n wait 5");
-        see("Racing", "wait 10\n 83 3 32 244 81 186 106 133 199\n wait 1");
+        see("Racing", "wait 10\n 83 3 32 178 64 178 96 178 250\n wait 1");
         see("Home", "91\n back\n wait 2");
     }
 
