@@ -42,8 +42,9 @@ void keepPhotosReady(Node& page, std::string_view sizeName) {
 
 void showPhoto(Sprite& sprite, std::string_view headImage, std::string_view sizeName, float photoScale,
                float defaultScale) {
-    sprite.setTexture(Config::getHeadImagePath(headImage, sizeName));
-    const bool hasPhoto = !headImage.empty() && sprite.texture();
+    const std::string_view photo = Config::photoName(headImage);
+    sprite.setTexture(Config::getHeadImagePath(photo, sizeName));
+    const bool hasPhoto = !photo.empty() && sprite.texture();
     if (!hasPhoto) sprite.setTexture(Config::getHeadImagePath("", sizeName));
     sprite.setScale(hasPhoto ? photoScale : defaultScale);
 }

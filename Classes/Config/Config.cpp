@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <set>
 
 #include "Core/Files.h"
 #include "Core/Log.h"
@@ -46,7 +47,7 @@ std::string Config::getPathWithFolder(std::string_view name) {
 }
 
 std::string Config::getHeadImagePath(std::string_view fileName, std::string_view sizeName) {
-    if (fileName.empty()) return returnPath(fmt::format("head_image/{}.png", sizeName));
+    if (photoName(fileName).empty()) return returnPath(fmt::format("head_image/{}.png", sizeName));
     return getPathWithFolder(fmt::format("{}/{}", headImageCrop, fileName));
 }
 
@@ -61,6 +62,20 @@ std::array<int, 8> Config::convertToBinary(unsigned value) {
         value /= 2;
     }
     return bits;
+}
+
+bool Config::isPlainFileName(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." && name.find_first_of({"/\0", 2}) == std::string_view::npos;
+}
+
+std::string_view Config::photoName(std::string_view storedName) {
+    if (storedName.empty() || isPlainFileName(storedName)) return storedName;
+    // The database may have been written by anything, and its photos are drawn in every frame of some pages.
+    static std::set<std::string, std::less<>> reported;
+    if (reported.emplace(storedName).second) {
+        logLine("The photo {:?} is not shown: that is not a plain file name.", storedName);
+    }
+    return {};
 }
 
 }  // namespace vantor

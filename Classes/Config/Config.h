@@ -105,8 +105,12 @@ public:
     /// The path of a picture of the game's own.
     static std::string returnPath(std::string_view name);
     static std::string getPathWithFolder(std::string_view name);
-    /// A player's cropped photo, or for an empty file name the default photo of that size.
+    /// A player's cropped photo, or for a name that is empty or not a photo name the default photo of that size.
     static std::string getHeadImagePath(std::string_view fileName, std::string_view sizeName);
+    /// A name that can be joined to a folder: not empty, and without a '/' or a NUL. "." and ".." name folders.
+    static bool isPlainFileName(std::string_view name);
+    /// The stored name of a player's photo, or "" for none. A name that is not plain is logged once, and shows none.
+    static std::string_view photoName(std::string_view storedName);
     static void clearMyCache();
 
     // Texts

@@ -1,6 +1,7 @@
 #include "ImagePicker/ImagePicker.h"
 
 #include "Common/Prelude.h"
+#include "Config/Config.h"
 #include "Core/Log.h"
 #include "Platform/HostMethods.h"
 
@@ -19,7 +20,7 @@ void ImagePicker::showPickerAlbum() {
 }
 
 bool ImagePicker::acceptsFileName(std::string_view name) {
-    const bool isBare = !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos;
+    const bool isBare = Config::isPlainFileName(name);
     if (!isBare) logLine("The picked photo \"{}\" is dropped: that is not a bare file name.", name);
     return isBare;
 }

@@ -113,17 +113,15 @@ std::string Files::pathForWriting(const std::string& name) const {
     return locate(name, writableDirectory_);
 }
 
-std::optional<std::string> Files::readFile(const std::string& name, std::size_t limit, std::string& fault) const {
-    const std::string path = pathForReading(name);
+Files::OpenFile Files::openFile(const std::string& path, std::string& fault) {
     fault.clear();
     // Opened without waiting, a pipe with no writer is found to be one rather than hanging the caller.
     const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (file < 0) {
         if (errno != ENOENT) fault = "cannot be read: " + lastError().message();
-        return std::nullopt;
+        return {nullptr, &std::fclose};
     }
 
-    std::string contents;
     struct stat status {};
     if (fstat(file, &status) != 0) {
         fault = "cannot be read: " + lastError().message();
@@ -131,21 +129,29 @@ std::optional<std::string> Files::readFile(const std::string& name, std::size_t 
         fault = "is a folder";
     } else if (!S_ISREG(status.st_mode)) {
         fault = "is no regular file";
-    } else {
-        // One byte past the limit tells a file that is too large, even one that grows meanwhile.
-        contents.resize(limit + 1);
-        std::size_t size = 0;
-        while (size < contents.size()) {
-            const ssize_t count = read(file, contents.data() + size, contents.size() - size);
-            if (count < 0 && errno == EINTR) continue;
-            if (count < 0) fault = "cannot be read: " + lastError().message();
-            if (count <= 0) break;
-            size += count;
-        }
-        contents.resize(size);
-        if (size > limit) fault = fmt::format("is larger than {} bytes", limit);
     }
-    close(file);
+    std::FILE* opened = fault.empty() ? fdopen(file, "rb") : nullptr;
+    if (fault.empty() && opened == nullptr) fault = "cannot be read: " + lastError().message();
+    if (opened == nullptr) close(file);
+    return {opened, &std::fclose};
+}
+
+std::optional<std::string> Files::readFile(const std::string& name, std::size_t limit, std::string& fault) const {
+    const OpenFile file = openFile(pathForReading(name), fault);
+    if (!file) return std::nullopt;
+
+    // One byte past the limit tells a file that is too large, even one that grows meanwhile.
+    std::string contents(limit + 1, '\0');
+    std::size_t size = 0;
+    while (size < contents.size()) {
+        const ssize_t count = read(fileno(file.get()), contents.data() + size, contents.size() - size);
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) fault = "cannot be read: " + lastError().message();
+        if (count <= 0) break;
+        size += count;
+    }
+    contents.resize(size);
+    if (size > limit) fault = fmt::format("is larger than {} bytes", limit);
     if (!fault.empty()) return std::nullopt;
     return contents;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdio>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -31,6 +33,11 @@ public:
     std::string pathForReading(const std::string& name) const;
     std::string pathForWriting(const std::string& name) const;
 
+    using OpenFile = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
+    /// A regular file, or one that a link leads to, opened for reading. Null when the file is missing, or is anything
+    /// else, and then `fault` says why. A pipe is never waited for, nor a device read.
+    static OpenFile openFile(const std::string& path, std::string& fault);
     /// The contents of a regular file, or of one that a link leads to, of at most `limit` bytes. None when the file is
     /// missing, or is anything else, and then `fault` says why. A pipe is never waited for, nor a device read.
     std::optional<std::string> readFile(const std::string& name, std::size_t limit, std::string& fault) const;

@@ -1,7 +1,6 @@
 #include "Render/Image.h"
 
 #include <algorithm>
-#include <fstream>
 #include <memory>
 #include <mutex>
 
@@ -19,39 +18,60 @@ constexpr int kPngStart = 0x8950;
 constexpr int kJpegStart = 0xFFD8;
 constexpr int kJpegEnd = 0xFFD9;
 
-int readBigEndian(std::istream& file, int bytes) {
+int readBigEndian(std::FILE* file, int bytes) {
     unsigned value = 0;
-    while (bytes-- > 0) value = value << 8 | static_cast<unsigned char>(file.get());
+    while (bytes-- > 0) value = value << 8 | static_cast<unsigned char>(std::fgetc(file));
     return static_cast<int>(value);
 }
 
-PixelSize measurePng(std::istream& file) {
+PixelSize measurePng(std::FILE* file) {
     constexpr int kSizeOffset = 16;
-    file.seekg(kSizeOffset);
+    std::fseek(file, kSizeOffset, SEEK_SET);
     const int width = readBigEndian(file, 4);
     return {width, readBigEndian(file, 4)};
 }
 
-PixelSize measureJpeg(std::istream& file) {
-    while (file.get() == 0xFF) {
-        if (file.peek() == 0xFF) continue;  // padding
-        const int marker = file.get();
+PixelSize measureJpeg(std::FILE* file) {
+    while (std::fgetc(file) == 0xFF) {
+        const int marker = std::fgetc(file);
+        if (marker == 0xFF) {  // padding
+            std::ungetc(marker, file);
+            continue;
+        }
         const int length = readBigEndian(file, 2);
         const bool startsFrame = (marker & 0xF0) == 0xC0 && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
         if (startsFrame) {
-            file.ignore(1);  // the sample precision
+            std::fgetc(file);  // the sample precision
             const int height = readBigEndian(file, 2);
             return {readBigEndian(file, 2), height};
         }
-        file.ignore(std::max(0, length - 2));
+        std::fseek(file, std::max(0, length - 2), SEEK_CUR);
     }
     return {};
 }
 
+std::optional<PixelSize> measureOpen(std::FILE* file) {
+    const int start = readBigEndian(file, 2);
+    const PixelSize size = start == kPngStart    ? measurePng(file)
+                           : start == kJpegStart ? measureJpeg(file)
+                                                 : PixelSize{};
+
+    const auto [shorter, longer] = std::minmax(size.width, size.height);
+    if (std::ferror(file) || std::feof(file) || shorter <= 0 || longer > Image::kLargestSide) return std::nullopt;
+    return size;
+}
+
 /// The JPEG decoder would fill in what is missing with grey, and report nothing.
-bool isCutOffJpeg(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    return readBigEndian(file, 2) == kJpegStart && readBigEndian(file.seekg(-2, std::ios::end), 2) != kJpegEnd;
+bool isCutOffJpeg(std::FILE* file) {
+    std::rewind(file);
+    if (readBigEndian(file, 2) != kJpegStart) return false;
+    return std::fseek(file, -2, SEEK_END) != 0 || readBigEndian(file, 2) != kJpegEnd;
+}
+
+/// A picture is the user's as much as an asset is, and may be a pipe, a device or a folder.
+Files::OpenFile openPicture(const std::string& path) {
+    std::string fault;
+    return Files::openFile(path, fault);
 }
 
 /// A surface that shares the pixels it is given.
@@ -87,21 +107,16 @@ Image::Image(PixelSize size)
     : size_(size), pixels_(static_cast<std::size_t>(size.width) * size.height, Color{0, 0, 0, kTransparent}) {}
 
 std::optional<PixelSize> Image::measure(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    const int start = readBigEndian(file, 2);
-    const PixelSize size = start == kPngStart    ? measurePng(file)
-                           : start == kJpegStart ? measureJpeg(file)
-                                                 : PixelSize{};
-
-    const auto [shorter, longer] = std::minmax(size.width, size.height);
-    if (!file || shorter <= 0 || longer > kLargestSide) return std::nullopt;
-    return size;
+    const Files::OpenFile file = openPicture(path);
+    return file ? measureOpen(file.get()) : std::nullopt;
 }
 
 std::optional<Image> Image::load(const std::string& path) {
-    if (!measure(path) || isCutOffJpeg(path)) return std::nullopt;
+    Files::OpenFile file = openPicture(path);
+    if (!file || !measureOpen(file.get()) || isCutOffJpeg(file.get())) return std::nullopt;
+    std::rewind(file.get());
     startDecoders();
-    const Surface decoded(IMG_Load_RW(SDL_RWFromFile(path.c_str(), "rb"), /*freesrc=*/1), &SDL_FreeSurface);
+    const Surface decoded(IMG_Load_RW(SDL_RWFromFP(file.release(), SDL_TRUE), /*freesrc=*/1), &SDL_FreeSurface);
     if (!decoded) return std::nullopt;
 
     Image image({decoded->w, decoded->h});

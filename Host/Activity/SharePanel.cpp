@@ -1,7 +1,6 @@
 #include "Activity/SharePanel.h"
 
-#include <fstream>
-#include <sstream>
+#include <array>
 
 #include <fmt/core.h>
 
@@ -15,6 +14,20 @@ namespace {
 using namespace engine;
 
 constexpr auto kNoAccount = "there is no social account on this computer";
+
+/// The picture is the one the game saved last, but what lies in its place may be a pipe or a device by now.
+std::optional<std::string> readPicture(const std::string& path) {
+    std::string fault;
+    const Files::OpenFile file = Files::openFile(path, fault);
+    if (!file) return std::nullopt;
+    std::string picture;
+    std::array<char, 1 << 16> chunk{};
+    while (const std::size_t count = std::fread(chunk.data(), 1, chunk.size(), file.get())) {
+        picture.append(chunk.data(), count);
+    }
+    if (std::ferror(file.get())) return std::nullopt;
+    return picture;
+}
 
 }  // namespace
 
@@ -49,11 +62,11 @@ void SharePanel::shareTo(std::optional<ShareTarget> target, const ShareRequest& 
 
 bool SharePanel::save(const ShareRequest& request) const {
     const Files& files = Files::instance();
-    std::ostringstream picture;
-    if (!(picture << std::ifstream(files.pathForWriting(request.image), std::ios::binary).rdbuf())) return false;
+    const auto picture = readPicture(files.pathForWriting(request.image));
+    if (!picture || picture->empty()) return false;
 
     const auto picturePath = freshPicturePath(dialogs_.picturesFolder(), "vantor");
-    if (!files.replaceFile(picturePath, picture.view())) return false;
+    if (!files.replaceFile(picturePath, *picture)) return false;
 
     const auto notePath = std::filesystem::path(picturePath).replace_extension("txt");
     if (files.replaceFile(notePath, fmt::format("{}\n{}\n{}\n", request.title, request.text, request.link)))

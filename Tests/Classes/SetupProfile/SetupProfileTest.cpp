@@ -1,4 +1,7 @@
+#include <filesystem>
 #include <set>
+
+#include <sys/stat.h>
 
 #include "Natives.h"
 #include "SetupProfile/PlayerRow.h"
@@ -21,6 +24,12 @@ void collectRows(const Node& node, std::set<const Node*>& rows) {
 
 class PlayerList : public ProfileTest {
 protected:
+    static std::string hexOf(std::string_view text) {
+        std::string hex;
+        for (const char letter : text) hex += fmt::format("{:02X}", static_cast<unsigned char>(letter));
+        return hex;
+    }
+
     /// The names in view, from the top.
     Names rows() {
         Names names = texts();
@@ -81,6 +90,41 @@ TEST_F(PlayerList, APhotoWhoseFileHasGoneGivesWayToTheDefault) {
     sql("UPDATE player SET head_image = 'gone.png'");
     openList();
     EXPECT_EQ(boxOf("head_image/head_image_profile_list.png").size, (Size{118, 118}));
+}
+
+TEST_F(PlayerList, APhotoThatIsNoPlainFileOrNoPictureShowsNoneAndHangsNothing) {
+    constexpr auto kDefault = "head_image/head_image_profile_list.png";
+    writePicture("photo.png", {480, 480}, kRed, kRed);
+    writePicture("head_image_crop/sub/a.png", {480, 480}, kRed, kRed);
+    writePicture("head_image_crop/a.png", {480, 480}, kRed, kRed);
+    mkfifo((data / "pipe").c_str(), 0600);
+    mkfifo(cropPath("pipe.png").c_str(), 0600);
+    std::filesystem::create_directory(cropPath("folder.png"));
+    std::filesystem::create_symlink("/dev/zero", cropPath("zero.png"));
+    data.write("head_image_crop/noise.png", "\x89PMG\r\n\x1A\n\xFF\xD8\xFF noise");
+
+    struct Case {
+        std::string_view name;
+        bool isPlain;
+    };
+    const std::array cases{
+        Case{"../photo.png", false},  Case{"../pipe", false}, Case{"sub/a.png", false}, Case{"/a.png", false},
+        Case{{"a.png\0x", 7}, false}, Case{".", false},       Case{"..", false},        Case{"pipe.png", true},
+        Case{"folder.png", true},     Case{"zero.png", true}, Case{"noise.png", true},
+    };
+    for (const auto& [name, isPlain] : cases) {
+        SCOPED_TRACE(hexOf(name));
+        sql("DELETE FROM player");
+        storePlayers({"Ada"});
+        sql("UPDATE player SET head_image = CAST(X'" + hexOf(name) + "' AS TEXT)");
+        openList();
+        wait(1);
+        EXPECT_EQ(boxOf(kDefault).size, (Size{118, 118}));
+        EXPECT_THAT(pictures(), Each(Not(StartsWith(data.path()))));
+        back();
+    }
+    EXPECT_EQ(pageName(), "Home");
+    EXPECT_EQ(log.count("that is not a plain file name"), std::ranges::count(cases, false, &Case::isPlain));
 }
 
 TEST_F(PlayerList, AThousandPlayersScrollThroughAFewRows) {
