@@ -66,6 +66,7 @@ void CropImage::save() {
     heldTouches.clear();
     image->stopAllActions();
     isSaved = renderAndSave();
+    hasFailed = !isSaved;
     schedule<&CropImage::popSceneTimer>(0.5);
 }
 
@@ -80,7 +81,9 @@ void CropImage::popSceneTimer() {
 
 void CropImage::leave() {
     if (CropImageDelegate* form = std::exchange(delegate, nullptr)) {
-        isSaved ? form->onFinishCrop() : form->onCancelCrop();
+        if (isSaved) form->onFinishCrop();
+        if (hasFailed) form->onFailCrop();
+        if (!isSaved && !hasFailed) form->onCancelCrop();
     }
     Director::instance().popScene();
 }

@@ -16,6 +16,8 @@ public:
     virtual void onFinishCrop() = 0;
     /// Nothing was written.
     virtual void onCancelCrop() = 0;
+    /// The crop was asked for, but could not be written: an older file of its name is as it was.
+    virtual void onFailCrop() = 0;
 
 protected:
     ~CropImageDelegate() = default;
@@ -62,6 +64,7 @@ private:
     int drawCount = 0;
     bool isDone = false;
     bool isSaved = false;
+    bool hasFailed = false;
     Rect cropSquare;
     std::string imageName;
     Ref<Sprite> image;

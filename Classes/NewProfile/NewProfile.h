@@ -91,10 +91,13 @@ private:
     std::string cropNameFor(const std::string& fileName) const;
     void onFinishCrop() override;
     void onCancelCrop() override {}
+    void onFailCrop() override;
     void removeUnsavedCrop() const;
+    void removeUnusedPicture() const;
     void loadHeadImage(const std::string& fileName);
 
     Ref<PlayerModel> player;   ///< the profile being edited; null while one is created
+    std::string pickedFile;    ///< the picture in `Config::headImage` that the last crop page was given
     std::string pickedImage;   ///< the name that the last crop page was told to save under
     std::string croppedImage;  ///< the last crop saved from this form: the photo that OK stores
 

@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <filesystem>
 
 #include "Core/Files.h"
 #include "Core/Log.h"
+#include "Database/Database.h"
 #include "NewProfile/NewProfile.h"
 #include "Render/TextureCache.h"
 #include "Scene/Director.h"
@@ -34,6 +36,7 @@ void NewProfile::onFinishSelect(int source) {
 
 void NewProfile::didFinishPickingImage(const std::string& fileName) {
     if (!ImagePicker::acceptsFileName(fileName)) return;
+    pickedFile = fileName;
     pickedImage = cropNameFor(fileName);
     logLine("the writeable path is {}", Files::instance().writablePath());
 
@@ -58,6 +61,19 @@ void NewProfile::onFinishCrop() {
     if (pickedImage != croppedImage) removeUnsavedCrop();
     croppedImage = pickedImage;
     loadHeadImage(croppedImage);
+}
+
+void NewProfile::onFailCrop() {
+    removeUnusedPicture();
+    addChild(AlertBox::create("The photo could not be saved."));
+}
+
+/// A picture that was picked for nothing. One of the name of a photo that is kept may be that photo's own, and stays.
+void NewProfile::removeUnusedPicture() const {
+    const auto players = Database::getIntance().selectAllPlayer();
+    const auto isPhotoOf = [&](const Ref<PlayerModel>& stored) { return stored->head_image == pickedFile; };
+    if (pickedFile == croppedImage || std::ranges::any_of(players, isPhotoOf)) return;
+    Files::instance().removeFile(Config::getPathWithFolder(fmt::format("{}/{}", Config::headImage, pickedFile)));
 }
 
 void NewProfile::removeUnsavedCrop() const {

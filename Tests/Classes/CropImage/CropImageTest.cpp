@@ -203,15 +203,6 @@ TEST_F(Cropping, AFileThatIsNoPictureGivesAMessageAndChangesNothing) {
     }
 }
 
-TEST_F(Cropping, ACropThatCannotBeWrittenIsNoPhoto) {
-    std::filesystem::create_directories(cropPath("a.png/in the way"));
-    pickPhoto("a.png");
-    saveCrop();
-    enter(kNameFrame, "Ada");
-    tap(kOk);
-    EXPECT_THAT(sql("SELECT name, head_image FROM player"), ElementsAre("Ada|"));
-}
-
 TEST_F(Cropping, ALoadThatCompletesAfterThePageHasLeftDoesNothing) {
     writePicture("head_image/a.png", {64, 64}, kRed, kBlue);
     for (const char* button : {kSave, kCancel}) {

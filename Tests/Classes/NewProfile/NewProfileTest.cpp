@@ -216,6 +216,49 @@ TEST_F(ProfileForm, APictureUnderTheNameOfAnyStoredPhotoLeavesThatPhotoAlone) {
     EXPECT_TRUE(readFile(cropPath("old.png")) == stored);
 }
 
+TEST_F(ProfileForm, ACropThatCannotBeWrittenIsSaidAndTheFormKeepsItsPreviousPhoto) {
+    struct Case {
+        Names saved;
+        std::string unwritable, cropName, shown;
+        Names originals;
+    };
+    for (const auto& [saved, unwritable, cropName, shown, originals] : {
+             Case{{}, "new.png", "new.png", "old.png", {"old.png"}},
+             Case{{"first.png"}, "second.png", "second.png", "first.png", {"first.png", "old.png"}},
+             Case{{}, "old.png", "2-old.png", "old.png", {"old.png"}},
+         }) {
+        SCOPED_TRACE(unwritable);
+        sql("DELETE FROM player");
+        std::filesystem::remove_all(data / "head_image");
+        std::filesystem::remove_all(cropPath(""));
+        writePicture("head_image/old.png", {64, 64}, kBlue, kBlue);
+        editAdaWithPhoto();
+        for (const std::string& name : saved) {
+            pickPhoto(name, kBlue);
+            saveCrop();
+        }
+
+        // A folder where the crop must go stands for a disk that takes nothing more.
+        std::filesystem::create_directories(cropPath(cropName + "/in the way"));
+        pickPhoto(unwritable);
+        saveCrop();
+        EXPECT_EQ(pageName(), "NewProfile");
+        EXPECT_THAT(texts(), Contains("The photo could not be saved."));
+        EXPECT_TRUE(shows(cropPath(shown)));
+        Names kept;
+        for (const auto& file : std::filesystem::directory_iterator(data / "head_image")) {
+            kept.push_back(file.path().filename());
+        }
+        EXPECT_THAT(kept, UnorderedElementsAreArray(originals));
+
+        tap(Vec2{1, 1});
+        tap(kOk);
+        EXPECT_THAT(sql("SELECT head_image FROM player"), ElementsAre(shown));
+        EXPECT_EQ(colorOf(cropPath(shown)), kBlue);
+        play("back\nback");
+    }
+}
+
 TEST_F(ProfileForm, ASecondPictureUnderTheSameNameIsTheOneShown) {
     openNewForm();
     for (const Color color : {kRed, kBlue}) {
