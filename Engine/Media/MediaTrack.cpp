@@ -121,6 +121,7 @@ bool MediaTrack::openDecoder(Kind kind) {
     decoder_.reset(avcodec_alloc_context3(codec));
     // Made strict, the TIFF decoder would refuse every tag that it does not know.
     if (isPhoto_ && codec->id != AV_CODEC_ID_TIFF) decoder_->err_recognition = AV_EF_EXPLODE;
+    if (isPhoto_) decoder_->max_pixels = kMostStillPixels;
     packet_.reset(av_packet_alloc());
     current_.reset(av_frame_alloc());
     upcoming_.reset(av_frame_alloc());

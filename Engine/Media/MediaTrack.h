@@ -22,6 +22,9 @@ class MediaTrack {
 public:
     enum class Kind { Pictures, Sound };
 
+    /// A still of more pixels is refused from its header: decoded, it would take gigabytes.
+    static constexpr std::int64_t kMostStillPixels = 100'000'000;
+
     /// Null when the file cannot be read, or has no such track.
     static std::unique_ptr<MediaTrack> open(const std::string& path, Kind kind);
     /// A picture file in the format that FFmpeg knows by this name. A damaged one gives no picture.

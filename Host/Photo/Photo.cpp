@@ -2,17 +2,20 @@
 
 #include <algorithm>
 #include <array>
-#include <filesystem>
-#include <fstream>
 
 #include <fmt/core.h>
+#include <sys/stat.h>
 
+#include "Core/Files.h"
 #include "Media/MediaTrack.h"
+#include "Photo/PngPhoto.h"
 
 namespace host {
 namespace {
 
 using namespace engine;
+
+constexpr off_t kLargestFileToDecode = off_t{200} << 20;
 
 /// How the stored rows and columns lie, for the EXIF orientations 1 to 8.
 struct Orientation {
@@ -58,7 +61,7 @@ std::optional<Image> nextPhotoOf(MediaTrack& track) {
 }
 
 /// Left to guess, the decoder would also take videos, and play lists that name other files.
-const char* formatOf(const std::string& path) {
+const char* formatOf(std::FILE* file) {
     static constexpr std::array<std::pair<std::string_view, const char*>, 7> kSignatures{{
         {"\xFF\xD8\xFF", "jpeg_pipe"},
         {"\x89PNG", "png_pipe"},
@@ -70,8 +73,8 @@ const char* formatOf(const std::string& path) {
     }};
 
     std::string start(4, '\0');
-    std::error_code unreadable;
-    if (std::filesystem::is_regular_file(path, unreadable)) std::ifstream(path).read(start.data(), std::ssize(start));
+    start.resize(std::fread(start.data(), 1, start.size(), file));
+    std::rewind(file);
     for (const auto& [signature, format] : kSignatures) {
         if (start.starts_with(signature)) return format;
     }
@@ -81,8 +84,18 @@ const char* formatOf(const std::string& path) {
 }  // namespace
 
 std::optional<Image> readPhoto(const std::string& path) {
-    const char* format = formatOf(path);
-    const auto track = format ? MediaTrack::openStill(path, format) : nullptr;
+    // The user may have picked a pipe, a device or a folder.
+    std::string fault;
+    const Files::OpenFile file = Files::openFile(path, fault);
+    const char* format = file ? formatOf(file.get()) : nullptr;
+    if (format == nullptr) return std::nullopt;
+    if (std::string_view(format) == "png_pipe") return readPng(file.get(), fitted);
+    // The other decoders are handed the whole file at once, besides the pixels they make of it.
+    struct stat status {};
+    if (fstat(fileno(file.get()), &status) != 0 || status.st_size > kLargestFileToDecode) return std::nullopt;
+
+    // The decoder opens the file that was found to be a picture, whatever lies under its name by now.
+    const auto track = MediaTrack::openStill(fmt::format("/proc/self/fd/{}", fileno(file.get())), format);
     return track ? nextPhotoOf(*track) : std::nullopt;
 }
 

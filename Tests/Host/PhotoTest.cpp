@@ -31,6 +31,23 @@ image.resize(({}, {}), Image.NEAREST).save('{}', exif=exif, lossless=True)")py",
         return data / name;
     }
 
+    /// A PNG whose pixels are all zero, of which only so many rows are written.
+    std::string blankPng(const std::string& name, PixelSize size, int bitDepth, int colorType, int rows) {
+        runTool(
+            R"py(/usr/bin/python3 -c "
+import struct, zlib
+def chunk(kind, data):
+    return struct.pack('>I', len(data)) + kind + data + struct.pack('>I', zlib.crc32(kind + data))
+channels = {{0: 1, 2: 3, 4: 2, 6: 4}}[{3}]
+row = bytes(1 + ({0} * channels * {2} + 7) // 8)
+packer = zlib.compressobj(1)
+pixels = b''.join(packer.compress(row) for _ in range({4})) + packer.flush()
+header = struct.pack('>IIBBBBB', {0}, {1}, {2}, {3}, 0, 0, 0)
+open('{5}', 'wb').write(b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', header) + chunk(b'IDAT', pixels) + chunk(b'IEND', b''))")py",
+            size.width, size.height, bitDepth, colorType, rows, data / name);
+        return data / name;
+    }
+
     /// What the game is given for this file; no pixels if it is given nothing.
     Image pick(const std::string& path) {
         const auto before = heard.photos.size();
@@ -98,6 +115,26 @@ TEST_F(PhotoImport, WhatIsNoPictureGivesAMessageAndNoAnswer) {
     EXPECT_THAT(printed(),
                 AllOf(SizeIs(files.size()), Each("message Photo: This file cannot be opened as a picture.")));
     EXPECT_FALSE(std::filesystem::exists(data / "head_image"));
+}
+
+TEST_F(PhotoImport, APictureOfMoreThanAHundredMillionPixelsIsRefusedFromItsHeader) {
+    struct Case {
+        PixelSize size;
+        int rows;
+        PixelSize stored;
+    };
+    for (const auto& [size, rows, stored] : {
+             Case{{10'000, 10'000}, 10'000, {2048, 2048}},
+             Case{{10'001, 10'000}, 10'000, {}},
+             Case{{20'000, 20'000}, 20'000, {}},
+             Case{{20'000, 20'000}, 1, {}},
+             Case{{100'000'001, 1}, 1, {}},
+         }) {
+        SCOPED_TRACE(::testing::PrintToString(size));
+        EXPECT_EQ(pick(blankPng("blank.png", size, 1, 0, rows)).size(), stored);
+    }
+    EXPECT_EQ(pick(photoFile("wide.jpg", {12'000, 9000})).size(), PixelSize());
+    EXPECT_THAT(printed(), AllOf(SizeIs(5), Each("message Photo: This file cannot be opened as a picture.")));
 }
 
 TEST_F(PhotoImport, OneThatCannotBeStoredIsNotReported) {
