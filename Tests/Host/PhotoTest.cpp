@@ -137,6 +137,21 @@ TEST_F(PhotoImport, APictureOfMoreThanAHundredMillionPixelsIsRefusedFromItsHeade
     EXPECT_THAT(printed(), AllOf(SizeIs(5), Each("message Photo: This file cannot be opened as a picture.")));
 }
 
+TEST_F(PhotoImport, AJpegIsRefusedFromItsHeaderWhenDecodingItWouldTakeTooMuch) {
+    const auto jpeg = [this](const std::string& name, bool isProgressive, int subsampling) {
+        runTool(R"py(/usr/bin/python3 -c "
+from PIL import Image
+Image.new('RGB', (7800, 7800), (200, 40, 40)).save('{}', progressive={}, subsampling={})")py",
+                data / name, isProgressive ? "True" : "False", subsampling);
+        return data / name;
+    };
+    // In several scans, every coefficient is kept until the last: three times what the samples take.
+    EXPECT_EQ(pick(jpeg("full.jpg", true, 0)).size(), PixelSize());
+    EXPECT_EQ(pick(jpeg("halved.jpg", true, 2)).size(), PixelSize(2048, 2048));
+    EXPECT_EQ(pick(jpeg("plain.jpg", false, 0)).size(), PixelSize(2048, 2048));
+    EXPECT_THAT(printed(), ElementsAre("message Photo: This file cannot be opened as a picture."));
+}
+
 TEST_F(PhotoImport, OneThatCannotBeStoredIsNotReported) {
     data.write("head_image", "a file where the folder should be");
     pick(photoFile("photo.png", {8, 8}));
