@@ -81,9 +81,13 @@ void CropImage::popSceneTimer() {
 
 void CropImage::leave() {
     if (CropImageDelegate* form = std::exchange(delegate, nullptr)) {
-        if (isSaved) form->onFinishCrop();
-        if (hasFailed) form->onFailCrop();
-        if (!isSaved && !hasFailed) form->onCancelCrop();
+        if (isSaved) {
+            form->onFinishCrop();
+        } else if (hasFailed) {
+            form->onFailCrop();
+        } else {
+            form->onCancelCrop();
+        }
     }
     Director::instance().popScene();
 }

@@ -91,7 +91,7 @@ void Home::addListener() {
 void Home::sayIfRecordsCannotBeOpened() {
     // Once a run: the file stays as it is until the next, and the menu comes back after every game.
     if (Database::getIntance().isStorable() || std::exchange(Config::hasToldOfUnopenedRecords, true)) return;
-    addChild(AlertBox::create("The records cannot be opened, so games will not be saved."), kNoticeZOrder);
+    addChild(AlertBox::create("The records cannot be opened,\nso games will not be saved."), kNoticeZOrder);
 }
 
 void Home::runLogoAnimation() {

@@ -74,7 +74,7 @@ TEST_F(HomePage, ComingHomeUndoesWhatAGameLeftBehind) {
 }
 
 TEST_F(HomePage, RecordsThatCannotBeOpenedAreToldOfOnceARunAndLeftAsTheyAre) {
-    constexpr auto kNotice = "The records cannot be opened, so games will not be saved.";
+    constexpr auto kNotice = "The records cannot be opened,\nso games will not be saved.";
     std::string readOnly(4096, '\0');
     {
         // A write version above 2 makes SQLite open the file only for reading, which permissions would not do for root.
