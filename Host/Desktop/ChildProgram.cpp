@@ -26,9 +26,14 @@ std::optional<pid_t> spawn(std::vector<std::string>& words, int output, short fl
     posix_spawn_file_actions_addopen(&files, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&files, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addclosefrom_np(&files, STDERR_FILENO + 1);
+    // The game outlives the readers of its output, which another program need not do.
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGPIPE);
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
-    posix_spawnattr_setflags(&attributes, flags);
+    posix_spawnattr_setflags(&attributes, static_cast<short>(flags | POSIX_SPAWN_SETSIGDEF));
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
 
     pid_t child = 0;
     const int error = posix_spawnp(&child, arguments.front(), &files, &attributes, arguments.data(), environ);

@@ -1,5 +1,6 @@
 #include "Program/StandardStreams.h"
 
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <initializer_list>
@@ -30,11 +31,18 @@ void silenceLibraries() {
     if (std::FILE* nowhere = std::fopen(kNowhere, "we")) stderr = nowhere;
 }
 
+/// A reader of the log or of the dumps that goes away must not end the game, and the race in it. What it would have
+/// read is dropped: a write to a pipe that nobody reads fails, and the game plays on.
+void outliveReaders() {
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
 }  // namespace
 
 void claimStandardStreams() {
     fillClosedStreams();
     silenceLibraries();
+    outliveReaders();
 }
 
 }  // namespace host

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "Render/Image.h"
+#include "Support/DatabaseFile.h"
 #include "Support/RunTool.h"
 #include "Support/TemporaryFolder.h"
 
@@ -164,6 +165,16 @@ TEST_F(Program, WhatALibraryPrintsStaysOutOfTheLog) {
 TEST_F(Program, AClosedOutputIsNotTakenForAnotherFile) {
     EXPECT_EQ(run("--headless <>input >&-", "dump\n"), 0);
     EXPECT_EQ(readFile(folder / "input"), "dump\n");
+}
+
+TEST_F(Program, AReaderThatGoesAwayCostsNoRace) {
+    std::array<int, 2> pipeEnds{};
+    ASSERT_EQ(pipe(pipeEnds.data()), 0);
+    close(pipeEnds[0]);
+    folder.write("race.script", readFile(VANTOR_SOURCE_DIR "/Examples/race.script") + "dump\n");
+    EXPECT_EQ(run(fmt::format("--headless --script race.script >&{0} 2>&{0}", pipeEnds[1])), 0);
+    close(pipeEnds[1]);
+    EXPECT_THAT(DatabaseFile(folder / ".local/share/vantor").run("SELECT game_round FROM record"), ElementsAre("1"));
 }
 
 TEST_F(Program, ItAnswersHelpAndVersionAndExportsTheNativeEntries) {

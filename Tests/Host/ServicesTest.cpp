@@ -1,4 +1,5 @@
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <thread>
 
@@ -132,6 +133,20 @@ TEST_F(DesktopPrograms, OutsideTextIsNeverAnOptionOrMarkup) {
     EXPECT_THAT(argumentsOf("zenity"), IsSupersetOf({"--no-markup", "--title=-t", "--text=--help <b>$(x)\uFFFD"}));
     EXPECT_THAT(argumentsOf("xdg-open"), ElementsAre("https://example.com/a b;$(c)"));
     EXPECT_EQ(log.count("--manual is no web address"), 1);
+}
+
+TEST_F(DesktopPrograms, AProgramItStartsEndsAsUsualWhenItsReaderGoes) {
+    // As the game's start does, so that it outlives the readers of its own output.
+    const auto previous = std::signal(SIGPIPE, SIG_IGN);
+    install("xdg-open",
+            fmt::format("while read -r key mask; do [ $key = SigIgn: ] && echo $mask >{}; done </proc/$$/status",
+                        data / "ignored"));
+    ask([] { Desktop::instance().openUrl("https://example.com/"); });
+    playUntil([this] { return !readFile(data / "ignored").empty(); });
+    std::signal(SIGPIPE, previous);
+
+    const auto ignored = std::stoull(readFile(data / "ignored"), nullptr, 16);
+    EXPECT_EQ(ignored & (1ULL << (SIGPIPE - 1)), 0U);
 }
 
 TEST_F(DesktopPrograms, TheAlbumAnswersWithTheChosenFile) {
