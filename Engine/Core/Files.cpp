@@ -1,6 +1,7 @@
 #include "Core/Files.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +21,8 @@ namespace fs = std::filesystem;
 
 /// Held by the program that uses the writable directory.
 constexpr auto kLockFile = "vantor.lock";
+/// Between a file's name and the process id and count that make up a draft's name.
+constexpr std::string_view kDraftMark = ".new-";
 
 std::string asDirectory(const std::string& path) {
     return (fs::absolute(path) / "").lexically_normal();
@@ -36,12 +39,69 @@ std::error_code write(const std::string& path, std::string_view contents) {
     return file ? std::error_code() : lastError();
 }
 
+/// A new, empty file beside `path`, for its next version. Made exclusively, it is nothing that was there before: not a
+/// pipe, nor a link that leads elsewhere. Its name ends in the writer's process id and a count, so that what a game
+/// killed while writing left behind is known for what it is.
+int createDraft(const std::string& path, std::string& draft) {
+    static std::atomic<unsigned> count = 0;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        draft = fmt::format("{}{}{}-{}", path, kDraftMark, getpid(), count++);
+        const int file = open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (file >= 0 || errno != EEXIST) return file;
+    }
+    return -1;
+}
+
+std::error_code writeAll(int file, std::string_view contents) {
+    while (!contents.empty()) {
+        const ssize_t count = ::write(file, contents.data(), contents.size());
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) return lastError();
+        contents.remove_prefix(count);
+    }
+    return {};
+}
+
+// On the disk before it takes the old version's name, the new one is whole even if the machine goes down.
 std::error_code writeAtomically(const std::string& path, std::string_view contents) {
-    const std::string draft = path + ".new";
-    std::error_code error = write(draft, contents);
+    std::string draft;
+    const int file = createDraft(path, draft);
+    if (file < 0) return lastError();
+    std::error_code error = writeAll(file, contents);
+    if (!error && fsync(file) != 0) error = lastError();
+    if (close(file) != 0 && !error) error = lastError();
     if (!error) fs::rename(draft, path, error);
     if (error) unlink(draft.c_str());
     return error;
+}
+
+bool isNumber(std::string_view text) {
+    return !text.empty() && std::ranges::all_of(text, [](char digit) { return digit >= '0' && digit <= '9'; });
+}
+
+/// The process id in a draft's name, or none when the name is no draft's.
+std::optional<std::string_view> writerOfDraft(std::string_view name) {
+    const std::size_t mark = name.rfind(kDraftMark);
+    if (mark == 0 || mark == name.npos) return std::nullopt;
+    const std::string_view ending = name.substr(mark + kDraftMark.size());
+    const std::size_t dash = ending.find('-');
+    if (dash == ending.npos || !isNumber(ending.substr(0, dash)) || !isNumber(ending.substr(dash + 1))) {
+        return std::nullopt;
+    }
+    return ending.substr(0, dash);
+}
+
+/// Removes what other games left of their versions in the folder. This game's own may be in the making.
+void removeDrafts(const std::string& folder) {
+    const std::string self = std::to_string(getpid());
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename();
+        const auto writer = writerOfDraft(name);
+        if (writer && *writer != self && entry.symlink_status(error).type() == fs::file_type::regular) {
+            unlink(entry.path().c_str());
+        }
+    }
 }
 
 bool succeeded(std::error_code error, std::string_view attempt, const std::string& path) {
@@ -59,12 +119,17 @@ Files::Files(const std::string& assetDirectory, const std::string& writableDirec
     } else {
         fs::create_directories(writableDirectory_, error);
     }
-    if (!error) error = lockWritableDirectory();
+    if (!error) error = lockWritableDirectory(writableDirectory);
     if (!error) {
         // Permissions do not tell the whole story, least of all for root, so really make a file.
-        const std::string probe = fmt::format("{}.probe-{}", writableDirectory_, getpid());
-        error = write(probe, "");
-        unlink(probe.c_str());
+        std::string probe;
+        const int file = createDraft(writableDirectory_ + ".probe", probe);
+        if (file < 0) {
+            error = lastError();
+        } else {
+            close(file);
+            unlink(probe.c_str());
+        }
     }
     if (error) {
         close(lock_);
@@ -82,9 +147,21 @@ Files::~Files() {
 // Two programs on one folder would each count their records from the same stored number. The kernel lets go of
 // the lock when the program ends, even when it is killed. Read-only, the file serves whoever made it; closed on
 // exec, it stays with the game rather than with a program that the game starts and that may outlive it.
-std::error_code Files::lockWritableDirectory() {
-    lock_ = open((writableDirectory_ + kLockFile).c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666);
-    if (lock_ < 0) return lastError();
+std::error_code Files::lockWritableDirectory(const std::string& shownDirectory) {
+    const std::string path = writableDirectory_ + kLockFile;
+    // Opened without waiting and without following a link, a pipe, a device, a folder or a link there is found out
+    // rather than hanging the start or leading elsewhere.
+    lock_ = open(path.c_str(), O_RDONLY | O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666);
+    const std::error_code opening = lock_ < 0 ? lastError() : std::error_code();
+    struct stat status {};
+    const bool isThere = lock_ < 0 ? lstat(path.c_str(), &status) == 0 : fstat(lock_, &status) == 0;
+    // Games that each replaced it could each end up with a lock of their own, so what is there is left to its owner.
+    if (isThere && !S_ISREG(status.st_mode)) {
+        close(lock_);
+        throw StartupError(fmt::format("the data folder {} cannot be locked: {} is no regular file", shownDirectory,
+                                       (fs::path(shownDirectory) / kLockFile).string()));
+    }
+    if (opening) return opening;
     if (flock(lock_, LOCK_EX | LOCK_NB) == 0) return {};
     if (errno == EWOULDBLOCK) return lastError();
     // A file system that keeps no locks cannot keep a second game out, but must not keep this one out either.
@@ -178,8 +255,19 @@ bool Files::replaceFile(const std::string& name, std::string_view contents, bool
     std::error_code error;
     const std::string target = fs::is_symlink(path, error) ? fs::canonical(path, error).string() : path;
     if (target.empty()) return succeeded(write(path, contents), "write", path);
-    if (!fs::is_other(target, error)) return succeeded(writeAtomically(target, contents), "write", path);
-    return succeeded(asRegularFile ? writeAtomically(path, contents) : write(path, contents), "write", path);
+    const bool isOther = fs::is_other(target, error);
+    if (isOther && !asRegularFile) return succeeded(write(path, contents), "write", path);
+    const std::string replaced = isOther ? path : target;
+    removeDraftsOnce(fs::path(replaced).parent_path());
+    return succeeded(writeAtomically(replaced, contents), "write", path);
+}
+
+// Only one game at a time uses the writable directory, so any draft there that is not this game's was left by one
+// that ended before it could finish. It is looked for before the folder's first new version.
+void Files::removeDraftsOnce(const std::string& folder) const {
+    if (!(folder + '/').starts_with(writableDirectory_)) return;
+    const std::scoped_lock lock(clearedMutex_);
+    if (cleared_.insert(folder).second) removeDrafts(folder);
 }
 
 void Files::reportUnreadable(const std::string& name, std::string_view reason) {

@@ -20,7 +20,8 @@ namespace engine {
 class Files : public Service<Files> {
 public:
     /// Makes the writable directory if it is missing, and keeps other programs out of it for as long as this lives.
-    /// Throws `StartupError` if another program has it, or if nothing can be written there.
+    /// Throws `StartupError` if another program has it, if its lock is no regular file, or if nothing can be written
+    /// there.
     Files(const std::string& assetDirectory, const std::string& writableDirectory);
     ~Files();
 
@@ -45,8 +46,9 @@ public:
     /// Each logs its failure and answers whether it worked. Missing folders on the way are made.
     bool createDirectory(const std::string& name) const;
     bool removeFile(const std::string& name) const;
-    /// A reader sees the old contents or the new ones, never a part. A link is followed, and a device or a pipe
-    /// written to; `asRegularFile` puts a regular file in their place instead. A folder is never replaced.
+    /// A reader sees the old contents or the new ones, never a part, even after the machine went down. A link is
+    /// followed, and a device or a pipe written to; `asRegularFile` puts a regular file in their place instead. A
+    /// folder is never replaced.
     bool replaceFile(const std::string& name, std::string_view contents, bool asRegularFile = false) const;
 
     /// Logs, once for each name, that a file cannot be used. Any thread may call it.
@@ -55,13 +57,17 @@ public:
     bool hasMetBrokenAsset() const;
 
 private:
-    std::error_code lockWritableDirectory();
+    std::error_code lockWritableDirectory(const std::string& shownDirectory);
     std::string locate(const std::string& name, const std::string& base) const;
+    void removeDraftsOnce(const std::string& folder) const;
 
     std::string assetDirectory_;
     std::string writableDirectory_;
     int lock_ = -1;
     std::vector<std::pair<std::string, std::string>> mounts_;
+
+    mutable std::mutex clearedMutex_;
+    mutable std::set<std::string> cleared_;
 
     mutable std::mutex unreadableMutex_;
     std::set<std::string> unreadable_;

@@ -1,7 +1,9 @@
+#include <csignal>
 #include <filesystem>
 #include <set>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,6 +16,44 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::StartsWith;
+
+/// While it lives, no file grows past `bytes`. A write beyond fails as on a full disk, or, with the signal's own
+/// action, ends the process part of the way through, as a kill would.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes, sighandler_t onExcess = SIG_IGN) : onExcess_(std::signal(SIGXFSZ, onExcess)) {
+        getrlimit(RLIMIT_FSIZE, &original_);
+        const rlimit limit{bytes, original_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &original_);
+        std::signal(SIGXFSZ, onExcess_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    sighandler_t onExcess_;
+    rlimit original_{};
+};
+
+std::vector<std::string> namesIn(const TemporaryFolder& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        names.push_back(entry.path().filename());
+    std::ranges::sort(names);
+    return names;
+}
+
+/// Begins to store a setting, and is killed before it is written whole.
+void storeAndBeKilled() {
+    const rlimit noCore{0, 0};
+    setrlimit(RLIMIT_CORE, &noCore);
+    const FileSizeLimit limit(4, SIG_DFL);
+    Settings::instance().setInt("a", 5);
+}
 
 TEST(Utf8, ValidTextSurvivesAndEachBadByteBecomesAReplacement) {
     EXPECT_EQ(decodeUtf8("aé飛🚁"), U"aé飛🚁");
@@ -148,10 +188,38 @@ TEST_F(Services, SettingsThatLinkToAFileElsewhereAreWrittenThere) {
 
 TEST_F(Services, AFileThatCannotBeReplacedStaysAsItWas) {
     data.write("notes", "old");
-    std::filesystem::create_symlink("/dev/full", data / "notes.new");
-    EXPECT_FALSE(Files::instance().replaceFile("notes", "new"));
+    {
+        const FileSizeLimit limit(2);
+        EXPECT_FALSE(Files::instance().replaceFile("notes", "new"));
+    }
     EXPECT_EQ(readFile(data / "notes"), "old");
-    EXPECT_EQ(log.count("No space left"), 1);
+    EXPECT_THAT(namesIn(data), ElementsAre("notes", "vantor.lock"));
+    EXPECT_EQ(log.count("File too large"), 1);
+}
+
+TEST_F(Services, NothingAtTheNameOfANextVersionIsWrittenTo) {
+    const TemporaryFolder elsewhere;
+    const std::string theirs = elsewhere.write("theirs", "theirs");
+    std::filesystem::create_symlink(theirs, data / "notes.new");
+    ASSERT_EQ(mkfifo((data / "settings.json.new").c_str(), S_IRWXU), 0);
+    const int reader = open((data / "settings.json.new").c_str(), O_RDONLY | O_NONBLOCK);
+
+    EXPECT_TRUE(Files::instance().replaceFile("notes", "new"));
+    Settings().setInt("a", 5);
+    EXPECT_EQ(readFile(theirs), "theirs");
+    EXPECT_EQ(readFile(data / "notes"), "new");
+    EXPECT_EQ(Settings().getInt("a", 0), 5);
+    std::string received(8, '\0');
+    EXPECT_EQ(read(reader, received.data(), received.size()), 0);
+    close(reader);
+    EXPECT_THAT(namesIn(data), ElementsAre("notes", "notes.new", "settings.json", "settings.json.new", "vantor.lock"));
+}
+
+TEST_F(Services, WhatAGameKilledWhileStoringLeftIsClearedAwayAtTheNextStore) {
+    EXPECT_EXIT(storeAndBeKilled(), testing::KilledBySignal(SIGXFSZ), "");
+    EXPECT_THAT(namesIn(data), Contains(StartsWith("settings.json.")));
+    Settings::instance().setInt("a", 6);
+    EXPECT_THAT(namesIn(data), ElementsAre("settings.json", "vantor.lock"));
 }
 
 TEST_F(Services, ALinkOrAPipeIsWrittenThroughAndNotReplaced) {

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 #include <fcntl.h>
@@ -141,6 +142,29 @@ TEST_F(Program, ADataFolderTakesOneGameAtATime) {
     first.reset();
     EXPECT_EQ(run("--headless --data-dir data", "dump\n"), 0);
     EXPECT_THAT(output, Contains("end"));
+}
+
+TEST_F(Program, ALockThatIsNoRegularFileIsRefusedAndLeftAsItIs) {
+    const std::string lock = folder / "data/vantor.lock";
+    const std::function<void()> makers[]{
+        [&] { ASSERT_EQ(mkfifo(lock.c_str(), S_IRWXU), 0); },
+        [&] { std::filesystem::create_symlink("/dev/zero", lock); },
+        [&] { std::filesystem::create_symlink(folder.write("elsewhere", "mine"), lock); },
+        [&] { folder.write("data/vantor.lock/notes", "mine"); },
+    };
+    for (const auto& make : makers) {
+        std::filesystem::remove_all(folder / "data");
+        std::filesystem::create_directory(folder / "data");
+        make();
+        const auto before = std::filesystem::symlink_status(lock).type();
+        EXPECT_EQ(run("--headless --data-dir data", "dump\n"), 1);
+        EXPECT_THAT(output, IsEmpty());
+        EXPECT_THAT(log,
+                    ElementsAre("vantor: the data folder data cannot be locked: data/vantor.lock is no regular file"));
+        EXPECT_EQ(std::filesystem::symlink_status(lock).type(), before);
+    }
+    EXPECT_EQ(readFile(folder / "elsewhere"), "mine");
+    EXPECT_EQ(readFile(folder / "data/vantor.lock/notes"), "mine");
 }
 
 TEST_F(Program, AMissingAssetFailsAHeadlessRunAtItsEnd) {
