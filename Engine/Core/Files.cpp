@@ -262,6 +262,13 @@ bool Files::replaceFile(const std::string& name, std::string_view contents, bool
     return succeeded(writeAtomically(replaced, contents), "write", path);
 }
 
+bool Files::moveFile(const std::string& name, const std::string& newName) const {
+    const std::string path = pathForWriting(name);
+    std::error_code error;
+    fs::rename(path, pathForWriting(newName), error);
+    return succeeded(error, "move", path);
+}
+
 // Only one game at a time uses the writable directory, so any draft there that is not this game's was left by one
 // that ended before it could finish. It is looked for before the folder's first new version.
 void Files::removeDraftsOnce(const std::string& folder) const {

@@ -50,6 +50,8 @@ public:
     /// followed, and a device or a pipe written to; `asRegularFile` puts a regular file in their place instead. A
     /// folder is never replaced.
     bool replaceFile(const std::string& name, std::string_view contents, bool asRegularFile = false) const;
+    /// Gives the file, or the link, a new name, in the place of any file there. A folder is never replaced.
+    bool moveFile(const std::string& name, const std::string& newName) const;
 
     /// Logs, once for each name, that a file cannot be used. Any thread may call it.
     void reportUnreadable(const std::string& name, std::string_view reason);

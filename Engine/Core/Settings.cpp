@@ -1,6 +1,7 @@
 #include "Core/Settings.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <limits>
 #include <optional>
 #include <string_view>
@@ -17,6 +18,7 @@ using nlohmann::json;
 using Values = std::map<std::string, std::string>;
 
 constexpr auto kFileName = "settings.json";
+constexpr auto kDamagedFileName = "settings.json.damaged";
 // The game stores flat values. The limits leave room for anything a person adds, and keep a hostile file from taking
 // all memory, or all the stack.
 constexpr std::size_t kLargestFile = 1 << 20;
@@ -107,6 +109,7 @@ Settings::Settings() {
         sizeRead_ = text->size();
     }
     if (!fault.empty()) logLine("{} {}; using the default settings", path, fault);
+    isDamaged_ = !fault.empty();
 }
 
 Settings::~Settings() = default;
@@ -153,7 +156,7 @@ void Settings::store(const std::string& key, const json& value) {
     write();
 }
 
-void Settings::write() const {
+void Settings::write() {
     Values own;
     for (const std::string& key : ownKeys_) own.emplace(key, values_.at(key));
     // One member to a line, unless that would make a file of many members packed close grow by more than the game's.
@@ -166,7 +169,24 @@ void Settings::write() const {
                 kLargestFile);
         return;
     }
+    if (isLeftAlone_ || (isDamaged_ && !keepDamaged())) return;
     Files::instance().replaceFile(kFileName, text, /*asRegularFile=*/true);
+}
+
+// Most often a person's file with a slip in it. It is moved aside whole and unread, so that neither its size nor a link
+// to it matter. A pipe or a device holds nothing to keep, and a folder is never replaced anyway.
+bool Settings::keepDamaged() {
+    const Files& files = Files::instance();
+    const std::string path = files.pathForWriting(kFileName);
+    std::error_code error;
+    if (std::filesystem::is_regular_file(path, error)) {
+        // What cannot be kept is better left where it is, and the settings unstored.
+        isLeftAlone_ = !files.moveFile(kFileName, kDamagedFileName);
+        if (isLeftAlone_) return false;
+        logLine("Kept {} as {}", path, files.pathForWriting(kDamagedFileName));
+    }
+    isDamaged_ = false;
+    return true;
 }
 
 }  // namespace engine

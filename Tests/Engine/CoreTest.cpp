@@ -1,5 +1,6 @@
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <set>
 
 #include <fcntl.h>
@@ -174,6 +175,40 @@ TEST_F(Services, WritingSettingsBackGrowsAFileByNoMoreThanTheGamesOwnValues) {
     Settings().setInt("racing_time", 13);
     EXPECT_EQ(readFile(full).size(), 1 << 20);
     EXPECT_EQ(log.count("would be larger than 1048576 bytes"), 1);
+}
+
+TEST_F(Services, ADamagedFileIsKeptBeforeTheDefaultsFirstReplaceIt) {
+    const TemporaryFolder elsewhere;
+    const std::string theirs = elsewhere.write("theirs.json", "{\"a\": 5}\x01");
+    const std::function<void()> damages[]{[&] { data.write("settings.json", R"({"a": 5,})"); },
+                                          [&] { std::filesystem::create_symlink(theirs, data / "settings.json"); }};
+    for (const auto& damage : damages) {
+        std::filesystem::remove(data / "settings.json");
+        damage();
+        const std::string damaged = readFile(data / "settings.json");
+        Settings settings;
+        settings.setInt("b", 6);
+        settings.setInt("b", 7);
+        EXPECT_EQ(readFile(data / "settings.json.damaged"), damaged);
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(data / "settings.json")));
+        EXPECT_EQ(Settings().getInt("b", 0), 7);
+    }
+    EXPECT_EQ(readFile(theirs), "{\"a\": 5}\x01");
+    EXPECT_EQ(log.count(fmt::format("Kept {0} as {0}.damaged", data / "settings.json")), 2);
+
+    // Sound settings are no reason to keep a copy.
+    Settings().setInt("b", 8);
+    EXPECT_EQ(readFile(data / "settings.json.damaged"), readFile(theirs));
+
+    // What cannot be kept is not replaced either.
+    std::filesystem::remove(data / "settings.json.damaged");
+    data.write("settings.json.damaged/notes", "mine");
+    data.write("settings.json", "{");
+    Settings settings;
+    settings.setInt("b", 9);
+    settings.setInt("b", 10);
+    EXPECT_EQ(readFile(data / "settings.json"), "{");
+    EXPECT_EQ(log.count("Cannot move"), 1);
 }
 
 TEST_F(Services, SettingsThatLinkToAFileElsewhereAreWrittenThere) {
