@@ -89,9 +89,12 @@ const char* formatOf(std::FILE* file) {
 /// every coefficient of the picture besides. None when the header is not found, for the decoder to refuse.
 std::optional<std::int64_t> jpegDecodingBytes(std::FILE* file) {
     const auto byte = [file] { return std::fgetc(file); };
-    const auto pair = [&] { return byte() << 8 | byte(); };
+    const auto pair = [&] {
+        const int high = byte();
+        return high << 8 | byte();
+    };
     std::optional<std::int64_t> bytes;
-    if (byte() != 0xFF || byte() != 0xD8) return bytes;
+    if (pair() != 0xFFD8) return bytes;
     while (!bytes) {
         int marker = byte();
         if (marker != 0xFF) break;

@@ -147,8 +147,8 @@ Image.new('RGB', (7800, 7800), (200, 40, 40)).save('{}', progressive={}, subsamp
     };
     // In several scans, every coefficient is kept until the last: three times what the samples take.
     EXPECT_EQ(pick(jpeg("full.jpg", true, 0)).size(), PixelSize());
-    EXPECT_EQ(pick(jpeg("halved.jpg", true, 2)).size(), PixelSize(2048, 2048));
-    EXPECT_EQ(pick(jpeg("plain.jpg", false, 0)).size(), PixelSize(2048, 2048));
+    EXPECT_EQ(pick(jpeg("halved.jpg", true, 2)).size(), (PixelSize{2048, 2048}));
+    EXPECT_EQ(pick(jpeg("plain.jpg", false, 0)).size(), (PixelSize{2048, 2048}));
     EXPECT_THAT(printed(), ElementsAre("message Photo: This file cannot be opened as a picture."));
 }
 
