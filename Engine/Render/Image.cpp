@@ -32,22 +32,8 @@ PixelSize measurePng(std::FILE* file) {
 }
 
 PixelSize measureJpeg(std::FILE* file) {
-    while (std::fgetc(file) == 0xFF) {
-        const int marker = std::fgetc(file);
-        if (marker == 0xFF) {  // padding
-            std::ungetc(marker, file);
-            continue;
-        }
-        const int length = readBigEndian(file, 2);
-        const bool startsFrame = (marker & 0xF0) == 0xC0 && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-        if (startsFrame) {
-            std::fgetc(file);  // the sample precision
-            const int height = readBigEndian(file, 2);
-            return {readBigEndian(file, 2), height};
-        }
-        std::fseek(file, std::max(0, length - 2), SEEK_CUR);
-    }
-    return {};
+    const auto frame = readJpegFrame(file);
+    return frame ? frame->size : PixelSize{};
 }
 
 std::optional<PixelSize> measureOpen(std::FILE* file) {
@@ -73,6 +59,39 @@ Files::OpenFile openPicture(const std::string& path) {
     std::string fault;
     return Files::openFile(path, fault);
 }
+
+}  // namespace
+
+std::optional<JpegFrame> readJpegFrame(std::FILE* file) {
+    for (int marker = std::fgetc(file); marker == 0xFF; marker = std::fgetc(file)) {
+        while (marker == 0xFF) marker = std::fgetc(file);  // padding
+        // These stand alone; a scan or the end comes only after a frame header.
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8)) continue;
+        if (marker == EOF || marker == 0xD9 || marker == 0xDA) break;
+        const int length = readBigEndian(file, 2);
+        const bool startsFrame = (marker & 0xF0) == 0xC0 && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (!startsFrame) {
+            if (length < 2 || std::fseek(file, length - 2, SEEK_CUR) != 0) break;
+            continue;
+        }
+        JpegFrame frame{.isProgressive = (marker & 0x3) == 0x2};
+        std::fgetc(file);  // the sample precision
+        const int height = readBigEndian(file, 2);
+        frame.size = {readBigEndian(file, 2), height};
+        const int components = std::fgetc(file);
+        for (int component = 0; component < components && !std::feof(file); ++component) {
+            std::fgetc(file);  // its number
+            const int factors = std::fgetc(file);
+            frame.sampling.emplace_back(std::max(1, factors >> 4), std::max(1, factors & 0xF));
+            std::fgetc(file);  // its quantisation table
+        }
+        if (std::feof(file) || frame.sampling.empty()) break;
+        return frame;
+    }
+    return std::nullopt;
+}
+
+namespace {
 
 /// A surface that shares the pixels it is given.
 Surface surfaceOver(std::span<Color> pixels, PixelSize size) {

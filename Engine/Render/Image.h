@@ -1,14 +1,29 @@
 #pragma once
 
+#include <cstdio>
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Core/Color.h"
 #include "Core/Geometry.h"
 
 namespace engine {
+
+/// What the frame header of a JPEG says.
+struct JpegFrame {
+    PixelSize size;
+    /// Of each component, across and down, each at least 1.
+    std::vector<std::pair<int, int>> sampling;
+    /// Whether the picture comes in several scans, each adding detail to all of it.
+    bool isProgressive = false;
+};
+
+/// Reads on from just after the picture's start marker, to its frame header. None when the file ends, or a scan begins,
+/// before there is one.
+std::optional<JpegFrame> readJpegFrame(std::FILE* file);
 
 /// Pixels in memory: the top row first, colours premultiplied by their alpha. Safe to use on any thread.
 class Image {

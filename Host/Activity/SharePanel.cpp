@@ -1,7 +1,5 @@
 #include "Activity/SharePanel.h"
 
-#include <array>
-
 #include <fmt/core.h>
 
 #include "Activity/FreshName.h"
@@ -15,19 +13,8 @@ using namespace engine;
 
 constexpr auto kNoAccount = "there is no social account on this computer";
 
-/// The picture is the one the game saved last, but what lies in its place may be a pipe or a device by now.
-std::optional<std::string> readPicture(const std::string& path) {
-    std::string fault;
-    const Files::OpenFile file = Files::openFile(path, fault);
-    if (!file) return std::nullopt;
-    std::string picture;
-    std::array<char, 1 << 16> chunk{};
-    while (const std::size_t count = std::fread(chunk.data(), 1, chunk.size(), file.get())) {
-        picture.append(chunk.data(), count);
-    }
-    if (std::ferror(file.get())) return std::nullopt;
-    return picture;
-}
+/// Far more than a picture of any screen takes.
+constexpr std::size_t kLargestPicture = std::size_t{256} << 20;
 
 }  // namespace
 
@@ -62,7 +49,9 @@ void SharePanel::shareTo(std::optional<ShareTarget> target, const ShareRequest& 
 
 bool SharePanel::save(const ShareRequest& request) const {
     const Files& files = Files::instance();
-    const auto picture = readPicture(files.pathForWriting(request.image));
+    // The picture is the one the game saved last, but what lies in its place may be a pipe or a device by now.
+    std::string fault;
+    const auto picture = files.readFile(files.pathForWriting(request.image), kLargestPicture, fault);
     if (!picture || picture->empty()) return false;
 
     const auto picturePath = freshPicturePath(dialogs_.picturesFolder(), "vantor");

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <vector>
 
 #include <fmt/core.h>
 #include <sys/stat.h>
@@ -88,53 +87,24 @@ const char* formatOf(std::FILE* file) {
 /// What decoding a JPEG takes, from its frame header: its planes of samples, and, when it comes in several scans,
 /// every coefficient of the picture besides. None when the header is not found, for the decoder to refuse.
 std::optional<std::int64_t> jpegDecodingBytes(std::FILE* file) {
-    const auto byte = [file] { return std::fgetc(file); };
-    const auto pair = [&] {
-        const int high = byte();
-        return high << 8 | byte();
-    };
-    std::optional<std::int64_t> bytes;
-    if (pair() != 0xFFD8) return bytes;
-    while (!bytes) {
-        int marker = byte();
-        if (marker != 0xFF) break;
-        while (marker == 0xFF) marker = byte();
-        // These stand alone; the scan or the end comes only after a frame header.
-        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8)) continue;
-        if (marker == EOF || marker == 0xD9 || marker == 0xDA) break;
-        const int length = pair();
-        const bool isFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-        if (!isFrame) {
-            if (length < 2 || std::fseek(file, length - 2, SEEK_CUR) != 0) break;
-            continue;
-        }
-        const bool isProgressive = (marker & 0x3) == 0x2;
-        byte();  // the precision
-        const std::int64_t height = pair();
-        const std::int64_t width = pair();
-        const int components = byte();
-        std::vector<std::pair<int, int>> sampling;
-        for (int component = 0; component < components && !std::feof(file); ++component) {
-            byte();
-            const int factors = byte();
-            sampling.emplace_back(std::max(1, factors >> 4), std::max(1, factors & 0xF));
-            byte();
-        }
-        if (std::feof(file) || sampling.empty()) break;
-        const int most = std::ranges::max(sampling, {}, [](const auto& factors) { return factors.first; }).first;
-        const int highest = std::ranges::max(sampling, {}, [](const auto& factors) { return factors.second; }).second;
-        std::int64_t total = 0;
-        for (const auto& [across, down] : sampling) {
-            const std::int64_t columns = (width * across + most - 1) / most;
-            const std::int64_t rows = (height * down + highest - 1) / highest;
-            total += columns * rows;
-            // Two bytes a coefficient, 64 of them in each block of 8 x 8.
-            if (isProgressive) total += (columns + 7) / 8 * ((rows + 7) / 8) * 64 * 2;
-        }
-        bytes = total;
-    }
+    std::fseek(file, 2, SEEK_SET);  // the start marker, which is known
+    const auto frame = readJpegFrame(file);
     std::rewind(file);
-    return bytes;
+    if (!frame) return std::nullopt;
+
+    const auto [width, height] = frame->size;
+    const int most = std::ranges::max(frame->sampling, {}, [](const auto& factors) { return factors.first; }).first;
+    const int highest =
+        std::ranges::max(frame->sampling, {}, [](const auto& factors) { return factors.second; }).second;
+    std::int64_t total = 0;
+    for (const auto& [across, down] : frame->sampling) {
+        const std::int64_t columns = (std::int64_t{width} * across + most - 1) / most;
+        const std::int64_t rows = (std::int64_t{height} * down + highest - 1) / highest;
+        total += columns * rows;
+        // Two bytes a coefficient, 64 of them in each block of 8 x 8.
+        if (frame->isProgressive) total += (columns + 7) / 8 * ((rows + 7) / 8) * 64 * 2;
+    }
+    return total;
 }
 
 }  // namespace
