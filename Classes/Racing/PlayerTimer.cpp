@@ -36,7 +36,12 @@ void PlayerTimer::update(float step) {
 void PlayerTimer::applyResult(const PlayerResult& result) {
     const std::array times{result.lap1Time, result.lap2Time, result.lap3Time};
     lapCount = result.lapCount;
-    for (int index = 0; index < lapCount; ++index) laps[index] = {.time = times[index], .finished = times[index] != 0};
+    // A time of 0 is a lap that was not finished, and laps are flown in order: none after it counts as finished.
+    bool isFlownSoFar = true;
+    for (int index = 0; index < lapCount; ++index) {
+        isFlownSoFar = isFlownSoFar && times[index] != 0;
+        laps[index] = {.time = times[index], .finished = isFlownSoFar};
+    }
     disqualified = !hasFinishedAllLaps();
 }
 

@@ -29,7 +29,7 @@ void placeStarter(const PlayerTimers& timers, PlayerTimer& starter) {
 }
 
 void reArrangeLapPosOfPlayer(const PlayerTimers& timers, int lap) {
-    // No sort: a read-back can leave a gap in a drone's laps, and then `goesBefore` is not a strict order.
+    // Each in check-in order goes just before the first that it beats, so that a tie keeps check-in order.
     std::vector<PlayerTimer*> order;
     for (const auto& timer : timers) {
         const auto isBehind = [&](const PlayerTimer* other) { return goesBefore(*timer, *other, lap); };

@@ -61,7 +61,7 @@ TEST_F(RaceReadBack, ResultsAddUpOverReadBacksAndEachDronesLatestCounts) {
     checkIn({1, 2, 3});
     readBack({recordOf(1, {100}), recordOf(2, {200, 200, 200})});
     readBack({recordOf(1, {110, 120, 130}), recordOf(3, {50, 0, 50})});
-    EXPECT_THAT(stored("drone_id, total_time, finish_lap2"), ElementsAre("3|10.0|0", "1|36.0|1", "2|60.0|1"));
+    EXPECT_THAT(stored("drone_id, total_time, finish_lap2"), ElementsAre("1|36.0|1", "2|60.0|1", "3|10.0|0"));
     wait(5);
     showDetail();
     EXPECT_THAT(detailTimes("ID3"), IsEmpty());  // a lap without a time disqualifies
@@ -171,6 +171,42 @@ TEST_P(RaceReadBackLosses, ADroneWhoseRecordIsLostKeepsTheRaceItFlew) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, RaceReadBackLosses, testing::ValuesIn(kLostRecords), testing::PrintToStringParamName());
+
+/// Drone 2's record has a lap of no time, which it did not finish; drone 1 flew all three, slower.
+struct LapMissing {
+    const char* name;
+    std::vector<int> checkInOrder;
+    std::vector<int> tenths;  ///< drone 2's laps
+    const char* stored;       ///< drone 2's rank, drone and laps finished
+};
+
+void PrintTo(const LapMissing& missing, std::ostream* out) {
+    *out << missing.name;
+}
+
+const LapMissing kLapsMissing[]{
+    {"Second", {1, 2}, {300, 0, 300}, "2|2|1"},
+    {"SecondCheckedInFirst", {2, 1}, {300, 0, 300}, "2|2|1"},
+    {"First", {1, 2}, {0, 300, 300}, "2|2|0"},
+    {"FirstCheckedInFirst", {2, 1}, {0, 300, 300}, "2|2|0"},
+};
+
+class RaceReadBackLapMissing : public RaceReadBack, public testing::WithParamInterface<LapMissing> {};
+
+TEST_P(RaceReadBackLapMissing, NoLapAfterItCountsAndTheDroneRanksBehindOneThatFlewThemAll) {
+    checkIn(GetParam().checkInOrder);
+    flyLaps({{1, {12, 13, 14}}, {2, {10, 10, 10}}});
+    wait(15);
+    readBack({recordOf(2, GetParam().tenths), recordOf(1, {310, 310, 310})});
+    wait(1);
+
+    EXPECT_THAT(stored("rank, drone_id, finish_lap1 + finish_lap2 + finish_lap3"),
+                ElementsAre("1|1|3", GetParam().stored));
+    EXPECT_TRUE(shows(kChampion));
+    EXPECT_EQ(texts().back(), "ID1");  // the name on the card, which lies over the boards
+}
+
+INSTANTIATE_TEST_SUITE_P(, RaceReadBackLapMissing, testing::ValuesIn(kLapsMissing), testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace testing_support
