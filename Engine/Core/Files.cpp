@@ -79,26 +79,22 @@ bool isNumber(std::string_view text) {
     return !text.empty() && std::ranges::all_of(text, [](char digit) { return digit >= '0' && digit <= '9'; });
 }
 
-/// The process id in a draft's name, or none when the name is no draft's.
-std::optional<std::string_view> writerOfDraft(std::string_view name) {
+/// Whether the name is one that `createDraft` gives, whoever gave it.
+bool isDraftName(std::string_view name) {
     const std::size_t mark = name.rfind(kDraftMark);
-    if (mark == 0 || mark == name.npos) return std::nullopt;
+    if (mark == 0 || mark == name.npos) return false;
     const std::string_view ending = name.substr(mark + kDraftMark.size());
     const std::size_t dash = ending.find('-');
-    if (dash == ending.npos || !isNumber(ending.substr(0, dash)) || !isNumber(ending.substr(dash + 1))) {
-        return std::nullopt;
-    }
-    return ending.substr(0, dash);
+    return dash != ending.npos && isNumber(ending.substr(0, dash)) && isNumber(ending.substr(dash + 1));
 }
 
-/// Removes what other games left of their versions in the folder. This game's own may be in the making.
+/// Removes every draft in the folder. Whatever process id it names, none is this game's: this game makes a draft in a
+/// folder only once it has cleared it, and the lock keeps every other game out.
 void removeDrafts(const std::string& folder) {
-    const std::string self = std::to_string(getpid());
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(folder, error)) {
-        const std::string name = entry.path().filename();
-        const auto writer = writerOfDraft(name);
-        if (writer && *writer != self && entry.symlink_status(error).type() == fs::file_type::regular) {
+        if (isDraftName(entry.path().filename().native()) &&
+            entry.symlink_status(error).type() == fs::file_type::regular) {
             unlink(entry.path().c_str());
         }
     }
@@ -269,8 +265,9 @@ bool Files::moveFile(const std::string& name, const std::string& newName) const 
     return succeeded(error, "move", path);
 }
 
-// Only one game at a time uses the writable directory, so any draft there that is not this game's was left by one
-// that ended before it could finish. It is looked for before the folder's first new version.
+// Only one game at a time uses the writable directory, so any draft there that this game did not make was left by one
+// that ended before it could finish, even one that had the same process id. It is looked for before the folder's first
+// new version.
 void Files::removeDraftsOnce(const std::string& folder) const {
     if (!(folder + '/').starts_with(writableDirectory_)) return;
     const std::scoped_lock lock(clearedMutex_);

@@ -4,6 +4,7 @@
 #include <set>
 
 #include <fcntl.h>
+#include <fmt/core.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -253,6 +254,8 @@ TEST_F(Services, NothingAtTheNameOfANextVersionIsWrittenTo) {
 TEST_F(Services, WhatAGameKilledWhileStoringLeftIsClearedAwayAtTheNextStore) {
     EXPECT_EXIT(storeAndBeKilled(), testing::KilledBySignal(SIGXFSZ), "");
     EXPECT_THAT(namesIn(data), Contains(StartsWith("settings.json.")));
+    // The game before may have had this one's process id, as every first process of a container has.
+    data.write(fmt::format("settings.json.new-{}-0", getpid()), "{");
     Settings::instance().setInt("a", 6);
     EXPECT_THAT(namesIn(data), ElementsAre("settings.json", "vantor.lock"));
 }
