@@ -33,6 +33,7 @@ Database& Database::getIntance() {
 
 void Database::initDB() {
     close();
+    hasToldOfOtherGameRounds = false;
     const std::string path = Config::getPathWithFolder("vantor.db");
     if (!open(path)) return;
 

@@ -75,7 +75,8 @@ public:
     /// Races and battles together.
     int selectAchievementNumRoundsPlayersGame(int playerId, int numPlayers);
 
-    /// The highest number of a race or a battle on file; 0 when there is none.
+    /// The highest number of a race or a battle on file; 0 when there is none. Numbers that are no whole numbers are
+    /// left out, and logged once.
     int selectLastGameRound();
 
 private:
@@ -110,6 +111,7 @@ private:
 
     sqlite3* connection = nullptr;
     bool canStore = false;
+    bool hasToldOfOtherGameRounds = false;
     KeptStatements keptStatements;
     Transaction transactionState = Transaction::None;
     /// The file's change counter when the running totals were last right; none when they may be wrong.

@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <utility>
 
 #include <fmt/format.h>
 
+#include "Core/Log.h"
 #include "Database/Database.h"
 
 namespace vantor {
@@ -114,9 +116,18 @@ std::vector<Ref<RaceRecordPlayerModel>> Database::selectRaceRecordPlayersByRacin
 }
 
 int Database::selectLastGameRound() {
-    return selectNumber(R"(SELECT min(max(game_round), 2147483647) FROM (
+    // SQLite orders text and blobs above every number, so a single game number of another program's that is none
+    // would make every later one the largest.
+    int last = 0;
+    int others = 0;
+    execute(R"(SELECT min(max(CASE typeof(game_round) WHEN 'integer' THEN game_round END), 2147483647),
+                      sum(typeof(game_round) NOT IN ('integer', 'null')) FROM (
         SELECT game_round FROM record UNION ALL SELECT game_round FROM battle_record))",
-                        {});
+            {}, [&](Statement& row) { row.read(last, others); });
+    if (others > 0 && !std::exchange(hasToldOfOtherGameRounds, true)) {
+        logLine("Leaving out {} game numbers on file that are no whole numbers", others);
+    }
+    return last;
 }
 
 }  // namespace vantor

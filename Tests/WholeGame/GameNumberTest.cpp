@@ -34,36 +34,59 @@ const Mishap kMishaps[]{
      }},
 };
 
-class GameNumbers : public RaceTest, public testing::WithParamInterface<Mishap> {
+/// Plays games to their ends, and reads their numbers from the records.
+class NumberedGames : public RaceTest {
 protected:
-    /// Of the race or the battle stored last.
+    /// Plays a race or a battle of two drones to its end, and answers its number.
+    int playGame(int mode) {
+        if (mode == kRaceMode) {
+            checkIn({1, 2});
+            flyLaps({{1, {5, 5, 5}}});
+            send({kEnd});
+            return newestNumber("record");
+        }
+        startGame(kBattleMode, {1, 2});
+        wait(5);
+        send({kDestroyed});
+        return newestNumber("battle_record");
+    }
+
+private:
     int newestNumber(const char* table) const {
         return static_cast<int>(
             database().number(fmt::format("SELECT game_round FROM {0} WHERE id = (SELECT max(id) FROM {0})", table)));
     }
 };
 
+class GameNumbers : public NumberedGames, public testing::WithParamInterface<Mishap> {};
+
 TEST_P(GameNumbers, ComeOnceEachAndRiseWhateverBefallsTheSettings) {
     std::vector<int> numbers;
     for (const int mode : {kRaceMode, kBattleMode, kRaceMode}) {
         quit();
         GetParam().befall(data);
-        if (mode == kRaceMode) {
-            checkIn({1, 2});
-            flyLaps({{1, {5, 5, 5}}});
-            send({kEnd});
-            numbers.push_back(newestNumber("record"));
-        } else {
-            startGame(kBattleMode, {1, 2});
-            wait(5);
-            send({kDestroyed});
-            numbers.push_back(newestNumber("battle_record"));
-        }
+        numbers.push_back(playGame(mode));
     }
     EXPECT_THAT(numbers, ElementsAre(1, 2, 3));
 }
 
 INSTANTIATE_TEST_SUITE_P(, GameNumbers, testing::ValuesIn(kMishaps), testing::PrintToStringParamName());
+
+TEST_F(NumberedGames, ThoseOfAnotherProgramThatAreNoWholeNumbersAreLeftOut) {
+    EXPECT_EQ(playGame(kBattleMode), 1);
+    quit();
+    // SQLite orders text and blobs above every number.
+    database().run(R"(INSERT INTO record (game_round) VALUES ('seven'), (x'07'), (7.5), (NULL);
+                      INSERT INTO battle_record (game_round) VALUES ('eight'))");
+    EXPECT_EQ(playGame(kRaceMode), 2);
+    EXPECT_EQ(playGame(kRaceMode), 3);
+    EXPECT_EQ(log.count("Leaving out 4 game numbers on file that are no whole numbers"), 1);
+
+    quit();
+    database().run(R"(DELETE FROM record WHERE typeof(game_round) != 'integer';
+                      DELETE FROM battle_record WHERE typeof(game_round) != 'integer')");
+    EXPECT_EQ(playGame(kBattleMode), 4);
+}
 
 }  // namespace
 }  // namespace testing_support
