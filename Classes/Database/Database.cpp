@@ -2,7 +2,10 @@
 
 #include <array>
 #include <cerrno>
+#include <optional>
+#include <utility>
 
+#include <fmt/core.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 
@@ -24,6 +27,19 @@ bool isRegularOrMissing(const std::string& path) {
     return stat(path.c_str(), &status) != 0 ? errno == ENOENT : S_ISREG(status.st_mode);
 }
 
+/// The name that SQLite opens the file by, with every link on the way followed as it follows them: the files that it
+/// keeps beside the database lie beside that one. None where SQLite could not open the file either.
+std::optional<std::string> openedName(const std::string& path) {
+    sqlite3_vfs* system = sqlite3_vfs_find(nullptr);
+    if (system == nullptr) return std::nullopt;
+    std::string name(system->mxPathname + 1, '\0');
+    // A name reached through a link is answered with a code of its own, which is still a success.
+    const int result = system->xFullPathname(system, path.c_str(), static_cast<int>(name.size()), name.data());
+    if ((result & 0xFF) != SQLITE_OK) return std::nullopt;
+    name.resize(name.find('\0'));
+    return name;
+}
+
 }  // namespace
 
 Database& Database::getIntance() {
@@ -34,8 +50,8 @@ Database& Database::getIntance() {
 void Database::initDB() {
     close();
     hasToldOfOtherGameRounds = false;
-    const std::string path = Config::getPathWithFolder("vantor.db");
-    if (!open(path)) return;
+    path = Config::getPathWithFolder("vantor.db");
+    if (!open()) return;
 
     // Damage shows only when the file is read, and a file that SQLite may only read shows it only then too. Another
     // program in the middle of a write is no reason to give up on the file.
@@ -45,14 +61,16 @@ void Database::initDB() {
         logLine("The records in {} cannot be written", path);
         return;
     }
-    useWriteAheadJournal(path);
+    useWriteAheadJournal();
 }
 
-bool Database::open(const std::string& path) {
+bool Database::open() {
+    const auto opened = openedName(path);
     for (const char* companion : kCompanions) {
-        if (isRegularOrMissing(path + companion)) continue;
+        if (opened && isRegularOrMissing(*opened + companion)) continue;
         logLine("database file path is {}", path);
-        logLine("打開數據庫失敗，錯誤碼:{} ，錯誤原因:{}{} is no regular file\n", SQLITE_CANTOPEN, path, companion);
+        logLine("打開數據庫失敗，錯誤碼:{} ，錯誤原因:{}\n", SQLITE_CANTOPEN,
+                opened ? fmt::format("{}{} is no regular file", *opened, companion) : "its links cannot be followed");
         return false;
     }
     const int result = sqlite3_open(path.c_str(), &connection);
@@ -67,11 +85,12 @@ bool Database::open(const std::string& path) {
     return true;
 }
 
-void Database::useWriteAheadJournal(const std::string& path) {
+void Database::useWriteAheadJournal() {
     std::string mode;
     execute("PRAGMA journal_mode = WAL", {}, [&](Statement& row) { row.read(mode); });
     // The index is only mapped at the first read.
     if (mode == "wal" && readSchema()) {
+        isJournalSwitchDue = false;
         // A commit then ends with the write of its last page, so that a disk that fails leaves it whole or absent;
         // what is written reaches the disk at the next checkpoint. Small ones, each a short part of the store that sets
         // it off.
@@ -79,15 +98,25 @@ void Database::useWriteAheadJournal(const std::string& path) {
         execute("PRAGMA wal_autocheckpoint = 100");
         return;
     }
+    if (mode != "wal") {
+        // The journal changes only while no other program reads the file, and until it has, one that reads holds up
+        // every store.
+        if (!std::exchange(isJournalSwitchDue, true)) logLine("Keeping the rollback journal for {} for now", path);
+        return;
+    }
     logLine("Keeping the rollback journal for {}", path);
-    if (mode != "wal") return;
+    isJournalSwitchDue = false;
 
     // A connection that holds the file alone keeps the index in its own memory, and can turn the journal back.
     canStore = false;
     close();
-    if (!open(path)) return;
+    if (!open()) return;
     canStore = execute("PRAGMA locking_mode = EXCLUSIVE") && execute("PRAGMA journal_mode = DELETE") &&
                execute("PRAGMA locking_mode = NORMAL") && readSchema();
+}
+
+void Database::retryWriteAheadJournal() {
+    if (isJournalSwitchDue && connection != nullptr && sqlite3_get_autocommit(connection) != 0) useWriteAheadJournal();
 }
 
 bool Database::readSchema() {
@@ -97,10 +126,11 @@ bool Database::readSchema() {
 void Database::close() {
     talliedVersion.reset();
     Statement::release(keptStatements);
-    // A file closed on the rollback journal can be read by any SQLite 3. Another program that still reads keeps it as
-    // it is, and SQLite takes the journal in at the next open.
-    if (canStore) sqlite3_exec(connection, "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr);
+    // The file stays on the write-ahead journal, which every SQLite since 3.7.0 reads, so that a program that reads it
+    // before the next start holds up no store then either. SQLite takes the log into the file as the last connection to
+    // it closes.
     canStore = false;
+    isJournalSwitchDue = false;
     sqlite3_close(std::exchange(connection, nullptr));
 }
 
@@ -114,6 +144,7 @@ void Database::createTable(const char* sql) {
 
 bool Database::transaction(const std::function<void()>& writes) {
     if (connection == nullptr) return false;
+    retryWriteAheadJournal();
     transactionState = Transaction::Open;
     if (insert("BEGIN IMMEDIATE", {})) writes();
     const bool isStored = insert("COMMIT", {});
@@ -142,6 +173,7 @@ bool Database::execute(const char* sql, const SqlValues& values, const std::func
 
 bool Database::insert(const char* sql, const SqlValues& values) {
     if (transactionState == Transaction::Failed) return false;
+    if (transactionState == Transaction::None) retryWriteAheadJournal();
     const bool isWritten = execute(sql, values);
     if (!isWritten) logLine("Insert Error");
     return isWritten;

@@ -85,10 +85,12 @@ private:
     Database() = default;
 
     /// Opens the file only if it, and each file that SQLite keeps beside it, is a regular file or missing.
-    bool open(const std::string& path);
+    bool open();
     /// Readers of other programs then never hold up a store. Where the folder cannot share the journal's index, the
-    /// file keeps the journal that it had.
-    void useWriteAheadJournal(const std::string& path);
+    /// file keeps the journal that it had; where another program reads the file, the journal is changed later.
+    void useWriteAheadJournal();
+    /// Before a write outside a transaction: the program that kept the journal from changing may be gone.
+    void retryWriteAheadJournal();
     /// Whether the file reads as a database.
     bool readSchema();
     void createTable(const char* sql);
@@ -109,8 +111,10 @@ private:
         return rows;
     }
 
+    std::string path;
     sqlite3* connection = nullptr;
     bool canStore = false;
+    bool isJournalSwitchDue = false;
     bool hasToldOfOtherGameRounds = false;
     KeptStatements keptStatements;
     Transaction transactionState = Transaction::None;

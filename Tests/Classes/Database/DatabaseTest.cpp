@@ -279,6 +279,42 @@ TEST_F(Storage, AWriterHoldsUpWritesUntilItIsDoneAndAReaderNever) {
     EXPECT_THAT(file.run("SELECT count(*) FROM record; SELECT is_delete FROM player"), ElementsAre("1", "1"));
 }
 
+TEST_F(Storage, AFileOnTheRollbackJournalTakesTheLogAtTheFirstWriteThatNoOtherProgramReadsThrough) {
+    addRace(10, {1});
+    database.close();
+    file.run("PRAGMA journal_mode = DELETE");  // as an earlier version of the game left it
+    file.run("BEGIN; SELECT count(*) FROM record");
+    open();
+    EXPECT_TRUE(database.isStorable());
+    EXPECT_FALSE(addRace(20, {1}));
+    file.run("COMMIT");
+
+    EXPECT_TRUE(addRace(30, {1}));
+    file.run("BEGIN; SELECT count(*) FROM record");
+    EXPECT_TRUE(addRace(40, {1}));
+    EXPECT_TRUE(addPlayer("Ada"));
+    EXPECT_TRUE(database.deletePlayerById(1));
+    file.run("COMMIT");
+    EXPECT_THAT(file.run("PRAGMA journal_mode; SELECT count(*) FROM record"), ElementsAre("wal", "3"));
+    EXPECT_EQ(log.count("Keeping the rollback journal"), 1);
+}
+
+TEST_F(Storage, ALinkedFileIsWrittenThroughAndSQLitesOwnFilesLieWhereItLeads) {
+    database.close();
+    std::filesystem::remove(data / "vantor.db");
+    const TemporaryFolder elsewhere;
+    std::filesystem::create_symlink(elsewhere / "vantor.db", data / "vantor.db");
+    open();
+    EXPECT_TRUE(addRace(10, {1}));
+    EXPECT_TRUE(std::filesystem::exists(elsewhere / "vantor.db-wal"));
+    database.close();
+    EXPECT_TRUE(std::filesystem::is_symlink(data / "vantor.db"));
+    EXPECT_THAT(DatabaseFile(elsewhere.path()).run("SELECT game_used_time FROM record"), ElementsAre("10.0"));
+    for (const char* companion : {"-journal", "-wal", "-shm"}) {
+        EXPECT_FALSE(std::filesystem::exists(data.path() + "/vantor.db" + companion)) << companion;
+    }
+}
+
 TEST_F(Storage, ADamagedOrReadOnlyFileIsLoggedAndLeftAsItIs) {
     addPlayer("Ada");
     database.close();
@@ -303,11 +339,19 @@ TEST_F(Storage, ADamagedOrReadOnlyFileIsLoggedAndLeftAsItIs) {
 
 TEST_F(Storage, AFileThatCannotBeOpenedIsLoggedAndEveryStatementFails) {
     // SQLite would read a pipe, and wait for it, at its first statement.
+    const TemporaryFolder elsewhere;
     const std::vector<std::pair<const char*, std::function<void()>>> cases{
         {"a folder", [&] { std::filesystem::create_directory(data / "vantor.db"); }},
         {"a pipe", [&] { ASSERT_EQ(mkfifo((data / "vantor.db").c_str(), S_IRWXU), 0); }},
         {"a pipe as its journal", [&] { ASSERT_EQ(mkfifo((data / "vantor.db-journal").c_str(), S_IRWXU), 0); }},
         {"a folder as its log", [&] { std::filesystem::create_directory(data / "vantor.db-wal"); }},
+        // SQLite keeps its own files beside the file that the link leads to.
+        {"a link to a file with a pipe as its journal",
+         [&] {
+             DatabaseFile(elsewhere.path()).run("CREATE TABLE earlier (id)");
+             std::filesystem::create_symlink(elsewhere / "vantor.db", data / "vantor.db");
+             ASSERT_EQ(mkfifo((elsewhere / "vantor.db-journal").c_str(), S_IRWXU), 0);
+         }},
     };
     for (const auto& [name, make] : cases) {
         SCOPED_TRACE(name);
@@ -321,7 +365,7 @@ TEST_F(Storage, AFileThatCannotBeOpenedIsLoggedAndEveryStatementFails) {
         EXPECT_FALSE(addRace(10, {1}));
         EXPECT_THAT(database.selectAllPlayer(), IsEmpty());
     }
-    EXPECT_EQ(log.count("打開數據庫失敗，錯誤碼:14"), 4);
+    EXPECT_EQ(log.count("打開數據庫失敗，錯誤碼:14"), 5);
 }
 
 TEST_F(Storage, TablesWithTheirColumnsInAnotherOrderAreWrittenAndReadTheSame) {

@@ -118,6 +118,27 @@ TEST_F(RaceStorage, AnotherProgramThatHoldsAReadOpenAcrossTheEndCostsNothing) {
     EXPECT_THAT(progressOf(1), ElementsAre("10:1", "11:1", "12:1", "13:1", "14:1", "15:1", "16:1", "17:1", "31:1"));
 }
 
+TEST_F(RaceStorage, AnotherProgramThatReadsFromBeforeTheStartCostsNoGame) {
+    checkIn({1});
+    flyLaps({{1, {10, 11, 12}}});
+    send({kEnd});
+    quit();
+    const DatabaseFile reader = database();
+    reader.run("BEGIN; SELECT count(*) FROM record");
+
+    for (int race = 0; race < 2; ++race) {
+        checkIn({1, 2});
+        flyLaps({{1, {10, 11, 12}}, {2, {10.5, 11}}});
+        send({kEnd});
+        wait(5);
+    }
+    EXPECT_THAT(reader.run("SELECT count(*) FROM record"), ElementsAre("1"));
+    reader.run("COMMIT");
+    EXPECT_THAT(reader.run("SELECT count(*) FROM record"), ElementsAre("3"));
+    EXPECT_EQ(log.count("could not be stored"), 0);
+    EXPECT_EQ(log.count("Keeping the rollback journal"), 0);
+}
+
 TEST_F(RaceStorage, AStoreRightAfterAnotherProgramsWriteCountsThatWriteToo) {
     checkInProfiles({"Ada", "Bo"});
     flyLaps({{1, {10, 11, 12}}, {2, {10.5, 11}}});
