@@ -1,6 +1,7 @@
 #include "Render/Image.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <mutex>
 
@@ -63,32 +64,43 @@ Files::OpenFile openPicture(const std::string& path) {
 }  // namespace
 
 std::optional<JpegFrame> readJpegFrame(std::FILE* file) {
+    // Room for a frame header of as many components as it may have.
+    std::array<std::uint8_t, 8 + 3 * 255> segment{};
     for (int marker = std::fgetc(file); marker == 0xFF; marker = std::fgetc(file)) {
         while (marker == 0xFF) marker = std::fgetc(file);  // padding
         // These stand alone; a scan or the end comes only after a frame header.
         if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8)) continue;
         if (marker == EOF || marker == 0xD9 || marker == 0xDA) break;
-        const int length = readBigEndian(file, 2);
+        if (std::fread(segment.data(), 1, 2, file) != 2) break;
+        const int length = segment[0] << 8 | segment[1];
+        if (length < 2) break;
         const bool startsFrame = (marker & 0xF0) == 0xC0 && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
         if (!startsFrame) {
-            if (length < 2 || std::fseek(file, length - 2, SEEK_CUR) != 0) break;
+            if (std::fseek(file, length - 2, SEEK_CUR) != 0) break;
             continue;
         }
-        JpegFrame frame{.isProgressive = (marker & 0x3) == 0x2};
-        std::fgetc(file);  // the sample precision
-        const int height = readBigEndian(file, 2);
-        frame.size = {readBigEndian(file, 2), height};
-        const int components = std::fgetc(file);
-        for (int component = 0; component < components && !std::feof(file); ++component) {
-            std::fgetc(file);  // its number
-            const int factors = std::fgetc(file);
-            frame.sampling.emplace_back(std::max(1, factors >> 4), std::max(1, factors & 0xF));
-            std::fgetc(file);  // its quantisation table
-        }
-        if (std::feof(file) || frame.sampling.empty()) break;
-        return frame;
+        const auto rest = static_cast<std::size_t>(length - 2);
+        if (rest > segment.size() - 2 || std::fread(segment.data() + 2, 1, rest, file) != rest) break;
+        return parseJpegFrame(marker, std::span(segment).first(length));
     }
     return std::nullopt;
+}
+
+std::optional<JpegFrame> parseJpegFrame(int marker, std::span<const std::uint8_t> header) {
+    // The length, the sample precision, the height, the width and the number of components; then three bytes for each.
+    constexpr std::size_t kFixedPart = 8;
+    if (header.size() < kFixedPart) return std::nullopt;
+    const auto number = [header](std::size_t at) { return header[at] << 8 | header[at + 1]; };
+    const std::size_t length = number(0);
+    const std::size_t components = header[7];
+    if (components == 0 || length != kFixedPart + 3 * components || header.size() < length) return std::nullopt;
+
+    JpegFrame frame{.size = {number(5), number(3)}, .isProgressive = (marker & 0x3) == 0x2, .precision = header[2]};
+    // Each component's number, its sampling factors across and down, and its quantisation table.
+    for (std::size_t factors = kFixedPart + 1; factors < length; factors += 3) {
+        frame.sampling.emplace_back(std::max(1, header[factors] >> 4), std::max(1, header[factors] & 0xF));
+    }
+    return frame;
 }
 
 namespace {

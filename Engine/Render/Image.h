@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <span>
@@ -19,11 +20,16 @@ struct JpegFrame {
     std::vector<std::pair<int, int>> sampling;
     /// Whether the picture comes in several scans, each adding detail to all of it.
     bool isProgressive = false;
+    /// Bits in each sample.
+    int precision = 8;
 };
 
 /// Reads on from just after the picture's start marker, to its frame header. None when the file ends, or a scan begins,
-/// before there is one.
+/// before there is one, or when that header is unsound.
 std::optional<JpegFrame> readJpegFrame(std::FILE* file);
+/// The frame header that these bytes begin with, from its length on, after a marker of this code. None unless they hold
+/// all of it, with at least one component and the length that its components take, as decoders require.
+std::optional<JpegFrame> parseJpegFrame(int marker, std::span<const std::uint8_t> header);
 
 /// Pixels in memory: the top row first, colours premultiplied by their alpha. Safe to use on any thread.
 class Image {
