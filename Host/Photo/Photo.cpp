@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
+#include <span>
+#include <vector>
 
 #include <fmt/core.h>
 #include <sys/stat.h>
@@ -84,27 +87,56 @@ const char* formatOf(std::FILE* file) {
     return nullptr;
 }
 
-/// What decoding a JPEG takes, from its frame header: its planes of samples, and, when it comes in several scans,
-/// every coefficient of the picture besides. None when the header is not found, for the decoder to refuse.
-std::optional<std::int64_t> jpegDecodingBytes(std::FILE* file) {
-    std::fseek(file, 2, SEEK_SET);  // the start marker, which is known
-    const auto frame = readJpegFrame(file);
-    std::rewind(file);
-    if (!frame) return std::nullopt;
-
-    const auto [width, height] = frame->size;
-    const int most = std::ranges::max(frame->sampling, {}, [](const auto& factors) { return factors.first; }).first;
-    const int highest =
-        std::ranges::max(frame->sampling, {}, [](const auto& factors) { return factors.second; }).second;
+/// What decoding a picture of this frame takes: its planes of samples, and, when it comes in several scans, every
+/// coefficient of the picture besides.
+std::int64_t decodingBytes(const JpegFrame& frame) {
+    const auto [width, height] = frame.size;
+    const int most = std::ranges::max(frame.sampling, {}, [](const auto& factors) { return factors.first; }).first;
+    const int highest = std::ranges::max(frame.sampling, {}, [](const auto& factors) { return factors.second; }).second;
+    const int sampleBytes = frame.precision > 8 ? 2 : 1;  // the decoder keeps deeper samples in two bytes
     std::int64_t total = 0;
-    for (const auto& [across, down] : frame->sampling) {
+    for (const auto& [across, down] : frame.sampling) {
         const std::int64_t columns = (std::int64_t{width} * across + most - 1) / most;
         const std::int64_t rows = (std::int64_t{height} * down + highest - 1) / highest;
-        total += columns * rows;
+        total += columns * rows * sampleBytes;
         // Two bytes a coefficient, 64 of them in each block of 8 x 8.
-        if (frame->isProgressive) total += (columns + 7) / 8 * ((rows + 7) / 8) * 64 * 2;
+        if (frame.isProgressive) total += (columns + 7) / 8 * ((rows + 7) / 8) * 64 * 2;
     }
     return total;
+}
+
+/// What decoding a JPEG takes at most, for the largest frame header in it. The decoder looks for markers byte by byte,
+/// past stray bytes and within segments that it reads only in part, and takes every frame header that it meets, so any
+/// place where one may begin counts. None when the file cannot be read through.
+std::optional<std::int64_t> jpegDecodingBytes(std::FILE* file) {
+    // Baseline, extended, in several scans, lossless, and the decoder's other lossless kind.
+    const auto isDecodedFrame = [](std::uint8_t code) { return (code >= 0xC0 && code <= 0xC3) || code == 0xF7; };
+    // A marker and a frame header of four components, the most that the decoder takes.
+    constexpr std::size_t kLongestHeader = 2 + 8 + 3 * 4;
+
+    std::vector<std::uint8_t> bytes(std::size_t{1} << 16);
+    std::int64_t largest = 0;
+    for (std::size_t kept = 0;;) {
+        const std::size_t size = kept + std::fread(bytes.data() + kept, 1, bytes.size() - kept, file);
+        const bool isAll = size < bytes.size();
+        // A header that may begin in the last bytes is looked for again with the bytes that follow them.
+        const std::size_t scanned = isAll ? size : size - kLongestHeader + 1;
+        const std::uint8_t* const end = bytes.data() + scanned;
+        for (const auto* mark = bytes.data();
+             (mark = static_cast<const std::uint8_t*>(std::memchr(mark, 0xFF, end - mark))) != nullptr; ++mark) {
+            const auto at = static_cast<std::size_t>(mark - bytes.data());
+            if (at + 1 == size || !isDecodedFrame(bytes[at + 1])) continue;
+            const auto header = std::span(bytes).subspan(at + 2, std::min(size, at + kLongestHeader) - at - 2);
+            const auto frame = parseJpegFrame(bytes[at + 1], header);
+            if (frame) largest = std::max(largest, decodingBytes(*frame));
+        }
+        if (isAll) break;
+        kept = size - scanned;
+        std::copy(bytes.begin() + scanned, bytes.begin() + size, bytes.begin());
+    }
+    const bool isRead = !std::ferror(file);
+    std::rewind(file);
+    return isRead ? std::optional(largest) : std::nullopt;
 }
 
 }  // namespace
@@ -121,7 +153,7 @@ std::optional<Image> readPhoto(const std::string& path) {
     if (fstat(fileno(file.get()), &status) != 0 || status.st_size > kLargestFileToDecode) return std::nullopt;
     if (std::string_view(format) == "jpeg_pipe") {
         const auto decoding = jpegDecodingBytes(file.get());
-        if (decoding && *decoding + status.st_size > kMostBytesToDecode) return std::nullopt;
+        if (!decoding || *decoding + status.st_size > kMostBytesToDecode) return std::nullopt;
     }
 
     // The decoder opens the file that was found to be a picture, whatever lies under its name by now.

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <set>
 
@@ -145,11 +146,45 @@ Image.new('RGB', (7800, 7800), (200, 40, 40)).save('{}', progressive={}, subsamp
                 data / name, isProgressive ? "True" : "False", subsampling);
         return data / name;
     };
-    // In several scans, every coefficient is kept until the last: three times what the samples take.
-    EXPECT_EQ(pick(jpeg("full.jpg", true, 0)).size(), PixelSize());
-    EXPECT_EQ(pick(jpeg("halved.jpg", true, 2)).size(), (PixelSize{2048, 2048}));
-    EXPECT_EQ(pick(jpeg("plain.jpg", false, 0)).size(), (PixelSize{2048, 2048}));
-    EXPECT_THAT(printed(), ElementsAre("message Photo: This file cannot be opened as a picture."));
+    // A copy of a JPEG changed by a Python expression of `whole`, its bytes, and `second`, where its second segment
+    // begins.
+    const auto edited = [this](const std::string& name, const std::string& original, const std::string& change) {
+        runTool(R"py(/usr/bin/python3 -c "
+whole = open('{}', 'rb').read()
+second = 4 + int.from_bytes(whole[4:6], 'big')
+open('{}', 'wb').write({})")py",
+                original, data / name, change);
+        return data / name;
+    };
+    const std::string full = jpeg("full.jpg", true, 0);
+    const std::string plain = jpeg("plain.jpg", false, 0);
+    const std::string small = photoFile("small.jpg", {64, 64});
+    struct Case {
+        std::string file;
+        PixelSize stored;
+    };
+    const std::array cases{
+        // In several scans, every coefficient is kept until the last: three times what the samples take.
+        Case{full, {}},
+        Case{jpeg("halved.jpg", true, 2), {2048, 2048}},
+        Case{plain, {2048, 2048}},
+        // The decoder passes over stray bytes, and takes every frame header that it meets: one of 16 x 16 grey before
+        // the picture's, one of 9000 x 9000 in full colour within a segment that it does not know, or one in several
+        // scans of 6000 x 6000 in four components of 12 bits, which it keeps in two bytes each.
+        Case{edited("stray.jpg", full, "whole[:second] + b'\\x00' + whole[second:]"), {}},
+        Case{edited("decoy.jpg", full, "whole[:2] + bytes.fromhex('ffc0000b080010001001011100') + whole[2:]"), {}},
+        Case{edited("hidden.jpg", small,
+                    "whole[:2] + bytes.fromhex('fff00015ffc20011082328232803011100021100031100') + whole[2:]"),
+             {}},
+        Case{edited("deep.jpg", small,
+                    "whole[:2] + bytes.fromhex('ffc200140c1770177004011100021100031100041100') + whole[2:]"),
+             {}},
+        // Some writers put fill bytes before a marker.
+        Case{edited("filled.jpg", plain, "whole[:second] + b'\\xff' * 3 + whole[second:]"), {2048, 2048}},
+    };
+    for (const auto& [file, stored] : cases) EXPECT_EQ(pick(file).size(), stored) << file;
+    EXPECT_THAT(printed(), AllOf(SizeIs(std::ranges::count(cases, PixelSize(), &Case::stored)),
+                                 Each("message Photo: This file cannot be opened as a picture.")));
 }
 
 TEST_F(PhotoImport, OneThatCannotBeStoredIsNotReported) {
