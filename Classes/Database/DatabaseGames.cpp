@@ -116,9 +116,15 @@ std::vector<Ref<RaceRecordPlayerModel>> Database::selectRaceRecordPlayersByRacin
 }
 
 int Database::selectLastGameRound() {
-    // SQLite orders text and blobs above every number, so a single game number of another program's that is none
-    // would make every later one the largest.
     int last = 0;
+    std::string kind;
+    execute(R"(SELECT min(max(game_round), 2147483647), typeof(max(game_round)) FROM (
+        SELECT game_round FROM record UNION ALL SELECT game_round FROM battle_record))",
+            {}, [&](Statement& row) { row.read(last, kind); });
+    if (kind == "integer" || kind == "null") return last;
+
+    // SQLite orders text and blobs above every number, so a single game number of another program's that is none
+    // would make every later one the largest. Looking at each row's kind costs three times as much, so only then.
     int others = 0;
     execute(R"(SELECT min(max(CASE typeof(game_round) WHEN 'integer' THEN game_round END), 2147483647),
                       sum(typeof(game_round) NOT IN ('integer', 'null')) FROM (
