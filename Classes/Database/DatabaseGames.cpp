@@ -123,8 +123,8 @@ int Database::selectLastGameRound() {
             {}, [&](Statement& row) { row.read(last, kind); });
     if (kind == "integer" || kind == "null") return last;
 
-    // SQLite orders text and blobs above every number, so a single game number of another program's that is none
-    // would make every later one the largest. Looking at each row's kind costs three times as much, so only then.
+    // SQLite orders text and blobs above every number, so a single game number that another program wrote as no number
+    // would make every later one the largest. Looking at the kind of each costs three times as much, so only then.
     int others = 0;
     execute(R"(SELECT min(max(CASE typeof(game_round) WHEN 'integer' THEN game_round END), 2147483647),
                       sum(typeof(game_round) NOT IN ('integer', 'null')) FROM (

@@ -345,6 +345,7 @@ TEST_F(Storage, AFileThatCannotBeOpenedIsLoggedAndEveryStatementFails) {
         {"a pipe", [&] { ASSERT_EQ(mkfifo((data / "vantor.db").c_str(), S_IRWXU), 0); }},
         {"a pipe as its journal", [&] { ASSERT_EQ(mkfifo((data / "vantor.db-journal").c_str(), S_IRWXU), 0); }},
         {"a folder as its log", [&] { std::filesystem::create_directory(data / "vantor.db-wal"); }},
+        {"a link to itself", [&] { std::filesystem::create_symlink("vantor.db", data / "vantor.db"); }},
         // SQLite keeps its own files beside the file that the link leads to.
         {"a link to a file with a pipe as its journal",
          [&] {
@@ -365,7 +366,8 @@ TEST_F(Storage, AFileThatCannotBeOpenedIsLoggedAndEveryStatementFails) {
         EXPECT_FALSE(addRace(10, {1}));
         EXPECT_THAT(database.selectAllPlayer(), IsEmpty());
     }
-    EXPECT_EQ(log.count("打開數據庫失敗，錯誤碼:14"), 5);
+    EXPECT_EQ(log.count("打開數據庫失敗，錯誤碼:14"), 6);
+    EXPECT_EQ(log.count("its links cannot be followed"), 1);
 }
 
 TEST_F(Storage, TablesWithTheirColumnsInAnotherOrderAreWrittenAndReadTheSame) {
