@@ -7,6 +7,7 @@
 #include "Core/Settings.h"
 #include "Media/Audio.h"
 #include "Platform/HostMethods.h"
+#include "Platform/Libraries.h"
 #include "Platform/Window.h"
 #include "Render/Font.h"
 #include "Render/Renderer.h"
@@ -42,6 +43,7 @@ public:
 
 private:
     // Each may use those above it for as long as it lives.
+    Libraries libraries_;
     Files files_;
     Window window_;
     Settings settings_;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <memory>
-#include <mutex>
 
 #include <SDL_image.h>
 
@@ -125,11 +124,8 @@ struct ThreadCleanup {
     ~ThreadCleanup() { SDL_TLSCleanup(); }
 };
 
-/// SDL_image would start its decoders on first use, which is not safe from several threads at once.
-void startDecoders() {
+void cleanUpAfterThread() {
     thread_local const ThreadCleanup cleanup;
-    static std::once_flag started;
-    std::call_once(started, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
 }
 
 }  // namespace
@@ -146,7 +142,7 @@ std::optional<Image> Image::load(const std::string& path) {
     Files::OpenFile file = openPicture(path);
     if (!file || !measureOpen(file.get()) || isCutOffJpeg(file.get())) return std::nullopt;
     std::rewind(file.get());
-    startDecoders();
+    cleanUpAfterThread();
     const Surface decoded(IMG_Load_RW(SDL_RWFromFP(file.release(), SDL_TRUE), /*freesrc=*/1), &SDL_FreeSurface);
     if (!decoded) return std::nullopt;
 
@@ -169,7 +165,7 @@ bool Image::savePng(const std::string& name) const {
     std::string encoded(straight.size() * (sizeof(Color) + 1) + 1024, '\0');
     const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(
         SDL_RWFromMem(encoded.data(), static_cast<int>(encoded.size())), &SDL_RWclose);
-    startDecoders();
+    cleanUpAfterThread();
     if (IMG_SavePNG_RW(surfaceOver(straight, size_).get(), stream.get(), /*freedst=*/0) != 0) {
         logLine("Cannot encode {}: {}", name, IMG_GetError());
         return false;
