@@ -100,6 +100,11 @@ void removeDrafts(const std::string& folder) {
     }
 }
 
+/// Whether a file could not be made for the folder being read-only, or for this account.
+bool mayOnlyBeRead(std::error_code error) {
+    return error == std::errc::read_only_file_system || error == std::errc::permission_denied;
+}
+
 bool succeeded(std::error_code error, std::string_view attempt, const std::string& path) {
     if (error) logLine("Cannot {} {}: {}", attempt, path, error.message());
     return !error;
@@ -116,15 +121,19 @@ Files::Files(const std::string& assetDirectory, const std::string& writableDirec
         fs::create_directories(writableDirectory_, error);
     }
     if (!error) error = lockWritableDirectory(writableDirectory);
-    if (!error) {
+    if (!error || mayOnlyBeRead(error)) {
         // Permissions do not tell the whole story, least of all for root, so really make a file.
         std::string probe;
         const int file = createDraft(writableDirectory_ + ".probe", probe);
-        if (file < 0) {
-            error = lastError();
-        } else {
+        if (file >= 0) {
             close(file);
             unlink(probe.c_str());
+        } else if (mayOnlyBeRead(lastError())) {
+            // Nothing can be written there, so no game can spoil another's, and what is there can still be shown.
+            logLine("The data folder {} may only be read, so nothing will be kept", writableDirectory);
+            error.clear();
+        } else if (!error) {
+            error = lastError();
         }
     }
     if (error) {

@@ -21,7 +21,7 @@ class Files : public Service<Files> {
 public:
     /// Makes the writable directory if it is missing, and keeps other programs out of it for as long as this lives.
     /// Throws `StartupError` if another program has it, if its lock is no regular file, or if nothing can be written
-    /// there.
+    /// there for any other reason than that the folder may only be read: such a folder is only read from.
     Files(const std::string& assetDirectory, const std::string& writableDirectory);
     ~Files();
 
