@@ -15,7 +15,7 @@ void openDatabase() {
     Database& database = Database::getIntance();
     database.initDB();
     database.createTables();
-    Config::hasToldOfUnopenedRecords = false;
+    Config::hasToldOfUnsavedGames = false;
 }
 
 void setUpScreen() {

@@ -54,8 +54,8 @@ public:
     static constexpr auto kGameCounterKey = "racing_time";
     /// One more than the last game of the counter or of the records, whichever is later.
     static int nextGameNumber();
-    /// Whether the home page has said in this run that the records cannot be opened.
-    static inline bool hasToldOfUnopenedRecords = false;
+    /// Whether the home page has said in this run that games will not be saved.
+    static inline bool hasToldOfUnsavedGames = false;
 
     // Achievements
 

@@ -1,8 +1,10 @@
 #include "Database/Database.h"
 
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include <fmt/core.h>
@@ -40,6 +42,29 @@ std::optional<std::string> openedName(const std::string& path) {
     return name;
 }
 
+/// What the first read of a file on the write-ahead journal fails with where SQLite cannot open, size or map the index
+/// beside it, as on some shares and in some shared folders of a virtual machine.
+bool isIndexUnshared(int error) {
+    return error == SQLITE_IOERR_SHMOPEN || error == SQLITE_IOERR_SHMSIZE || error == SQLITE_IOERR_SHMMAP ||
+           (error & 0xFF) == SQLITE_CANTOPEN;
+}
+
+bool hasLog(const std::string& name) {
+    struct stat status {};
+    return stat((name + "-wal").c_str(), &status) == 0 && status.st_size > 0;
+}
+
+/// The name as SQLite reads it in a URI, with this parameter.
+std::string uriOf(const std::string& name, std::string_view parameter) {
+    std::string uri = "file:";
+    for (const char letter : name) {
+        const bool isPlain = std::isalnum(static_cast<unsigned char>(letter)) != 0 ||
+                             std::string_view("/-._~").find(letter) != std::string_view::npos;
+        uri += isPlain ? std::string(1, letter) : fmt::format("%{:02X}", static_cast<unsigned char>(letter));
+    }
+    return fmt::format("{}?{}", uri, parameter);
+}
+
 }  // namespace
 
 Database& Database::getIntance() {
@@ -55,16 +80,18 @@ void Database::initDB() {
 
     // Damage shows only when the file is read, and a file that SQLite may only read shows it only then too. Another
     // program in the middle of a write is no reason to give up on the file.
-    const bool isRead = readSchema() || sqlite3_errcode(connection) == SQLITE_BUSY;
-    canStore = isRead && sqlite3_db_readonly(connection, "main") == 0;
+    canRead = readSchema() || sqlite3_errcode(connection) == SQLITE_BUSY;
+    const bool isIndexShared = canRead || !isIndexUnshared(sqlite3_extended_errcode(connection));
+    if (!isIndexShared) canRead = isWritable() ? keepRollbackJournal() : readAsUnchanging();
+    canStore = canRead && isWritable();
     if (!canStore) {
         logLine("The records in {} cannot be written", path);
         return;
     }
-    useWriteAheadJournal();
+    if (isIndexShared) useWriteAheadJournal();
 }
 
-bool Database::open() {
+bool Database::open(bool isUnchanging) {
     const auto opened = openedName(path);
     for (const char* companion : kCompanions) {
         if (opened && isRegularOrMissing(*opened + companion)) continue;
@@ -73,7 +100,9 @@ bool Database::open() {
                 opened ? fmt::format("{}{} is no regular file", *opened, companion) : "its links cannot be followed");
         return false;
     }
-    const int result = sqlite3_open(path.c_str(), &connection);
+    const int result = isUnchanging ? sqlite3_open_v2(uriOf(*opened, "immutable=1").c_str(), &connection,
+                                                      SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
+                                    : sqlite3_open(path.c_str(), &connection);
     logLine("database file path is {}", path);
     if (result != SQLITE_OK) {
         logLine("打開數據庫失敗，錯誤碼:{} ，錯誤原因:{}\n", result, sqlite3_errmsg(connection));
@@ -104,15 +133,29 @@ void Database::useWriteAheadJournal() {
         if (!std::exchange(isJournalSwitchDue, true)) logLine("Keeping the rollback journal for {} for now", path);
         return;
     }
-    logLine("Keeping the rollback journal for {}", path);
-    isJournalSwitchDue = false;
+    canStore = keepRollbackJournal();
+}
 
-    // A connection that holds the file alone keeps the index in its own memory, and can turn the journal back.
-    canStore = false;
+bool Database::keepRollbackJournal() {
+    logLine("Keeping the rollback journal for {}", path);
+    // A connection that holds the file alone, from before its first read, keeps the index in its own memory, takes in
+    // what the log holds, and can turn the journal back.
     close();
-    if (!open()) return;
-    canStore = execute("PRAGMA locking_mode = EXCLUSIVE") && execute("PRAGMA journal_mode = DELETE") &&
-               execute("PRAGMA locking_mode = NORMAL") && readSchema();
+    return open() && execute("PRAGMA locking_mode = EXCLUSIVE") && execute("PRAGMA journal_mode = DELETE") &&
+           execute("PRAGMA locking_mode = NORMAL") && readSchema();
+}
+
+bool Database::readAsUnchanging() {
+    // SQLite may only read the file, and nothing here can write it, so it is read as one that nothing changes. A log
+    // would then be passed over, so a file with one in it is not read at all.
+    const auto opened = openedName(path);
+    if (!opened || hasLog(*opened)) return false;
+    close();
+    return open(/*isUnchanging=*/true) && readSchema();
+}
+
+bool Database::isWritable() const {
+    return connection != nullptr && sqlite3_db_readonly(connection, "main") == 0;
 }
 
 void Database::retryWriteAheadJournal() {
@@ -129,6 +172,7 @@ void Database::close() {
     // The file stays on the write-ahead journal, which every SQLite since 3.7.0 reads, so that a program that reads it
     // before the next start holds up no store then either. SQLite takes the log into the file as the last connection to
     // it closes.
+    canRead = false;
     canStore = false;
     isJournalSwitchDue = false;
     sqlite3_close(std::exchange(connection, nullptr));

@@ -19,6 +19,8 @@ public:
     void close();
     /// Whether games can be kept: the file opened as a database, its tables are there and it can be written.
     bool isStorable() const { return canStore; }
+    /// Whether the records could be read, even where they cannot be written.
+    bool isReadable() const { return canRead; }
 
     /// Each of the six that is missing. One that fails does not stop the others. Then counts the games stored.
     void createTables();
@@ -84,11 +86,18 @@ private:
 
     Database() = default;
 
-    /// Opens the file only if it, and each file that SQLite keeps beside it, is a regular file or missing.
-    bool open();
+    /// Opens the file only if it, and each file that SQLite keeps beside it, is a regular file or missing. A file that
+    /// is unchanging is opened to be read only, and as though nothing else changed it.
+    bool open(bool isUnchanging = false);
     /// Readers of other programs then never hold up a store. Where the folder cannot share the journal's index, the
     /// file keeps the journal that it had; where another program reads the file, the journal is changed later.
     void useWriteAheadJournal();
+    /// For a folder that cannot share the journal's index: opens the file anew, held alone from before its first read,
+    /// turns it to the rollback journal, and answers whether it reads.
+    bool keepRollbackJournal();
+    /// Opens anew a file that may only be read and whose index cannot be made, and answers whether it reads.
+    bool readAsUnchanging();
+    bool isWritable() const;
     /// Before a write outside a transaction: the program that kept the journal from changing may be gone.
     void retryWriteAheadJournal();
     /// Whether the file reads as a database.
@@ -113,6 +122,7 @@ private:
 
     std::string path;
     sqlite3* connection = nullptr;
+    bool canRead = false;
     bool canStore = false;
     bool isJournalSwitchDue = false;
     bool hasToldOfOtherGameRounds = false;

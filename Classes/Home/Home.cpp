@@ -51,7 +51,7 @@ Home::Home() {
     initDroneAnimation();
     initPolyAnimation();
     addListener();
-    sayIfRecordsCannotBeOpened();
+    sayIfGamesCannotBeSaved();
     after(frames(15), [this] { runLogoAnimation(); });
     after(frames(25), [this] { runMenuAnimation(); });
 
@@ -88,10 +88,14 @@ void Home::addListener() {
     onClickWithSound(*profile, enterProfile);
 }
 
-void Home::sayIfRecordsCannotBeOpened() {
+void Home::sayIfGamesCannotBeSaved() {
+    const Database& database = Database::getIntance();
     // Once a run: the file stays as it is until the next, and the menu comes back after every game.
-    if (Database::getIntance().isStorable() || std::exchange(Config::hasToldOfUnopenedRecords, true)) return;
-    addChild(AlertBox::create("The records cannot be opened,\nso games will not be saved."), kNoticeZOrder);
+    if (database.isStorable() || std::exchange(Config::hasToldOfUnsavedGames, true)) return;
+    // Records that can be read are on the screen, however they were reached.
+    addChild(AlertBox::create(database.isReadable() ? "The records can only be read,\nso games will not be saved."
+                                                    : "The records cannot be opened,\nso games will not be saved."),
+             kNoticeZOrder);
 }
 
 void Home::runLogoAnimation() {

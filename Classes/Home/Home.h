@@ -22,7 +22,7 @@ private:
     void initDroneAnimation() const { artwork.animate(); }
     void initPolyAnimation() const { polygons.drift(); }
     void addListener();
-    void sayIfRecordsCannotBeOpened();
+    void sayIfGamesCannotBeSaved();
 
     void runLogoAnimation();
     void runMenuAnimation();

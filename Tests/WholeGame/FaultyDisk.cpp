@@ -65,6 +65,7 @@ int FaultyDisk::open(sqlite3_vfs* /*vfs*/, const char* name, sqlite3_file* file,
     methods.replaced.xWrite = write;
     methods.replaced.xTruncate = truncate;
     methods.replaced.xSync = sync;
+    if (methods.replaced.iVersion >= 2) methods.replaced.xShmMap = mapIndex;
     file->pMethods = &methods.replaced;
     return result;
 }
@@ -86,6 +87,11 @@ int FaultyDisk::truncate(sqlite3_file* file, sqlite3_int64 size) {
 
 int FaultyDisk::sync(sqlite3_file* file, int flags) {
     return current_->wholeStep(SQLITE_IOERR_FSYNC, [&] { return realMethodsOf(file).xSync(file, flags); });
+}
+
+int FaultyDisk::mapIndex(sqlite3_file* file, int region, int size, int isWrite, void volatile** memory) {
+    if (current_->indexError_ != SQLITE_OK) return current_->indexError_;
+    return realMethodsOf(file).xShmMap(file, region, size, isWrite, memory);
 }
 
 }  // namespace testing_support

@@ -31,6 +31,9 @@ public:
     /// Counts the steps from 0 again.
     void follow(const Plan& plan);
     int steps() const { return steps_; }
+    /// Makes every mapping of a journal's index fail with this code, as where files cannot be mapped for sharing; with
+    /// SQLITE_OK they are mapped again.
+    void refuseIndex(int error) { indexError_ = error; }
 
 private:
     static int open(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int* outFlags);
@@ -38,6 +41,7 @@ private:
     static int write(sqlite3_file* file, const void* bytes, int count, sqlite3_int64 offset);
     static int truncate(sqlite3_file* file, sqlite3_int64 size);
     static int sync(sqlite3_file* file, int flags);
+    static int mapIndex(sqlite3_file* file, int region, int size, int isWrite, void volatile** memory);
 
     /// `work` takes the percentage to do; `error` is what a spoilt step of this kind answers.
     int step(int error, const auto& work);
@@ -49,6 +53,7 @@ private:
     sqlite3_vfs vfs_ = *real_;
     Plan plan_;
     int steps_ = 0;
+    int indexError_ = SQLITE_OK;
 };
 
 }  // namespace testing_support

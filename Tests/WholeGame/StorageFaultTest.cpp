@@ -1,7 +1,13 @@
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <regex>
+
+#include <sched.h>
+#include <sys/mount.h>
 
 #include "Config/Config.h"
 #include "Core/Settings.h"
@@ -18,6 +24,9 @@ namespace fs = std::filesystem;
 using namespace vantor::Station;
 using Fault = FaultyDisk::Fault;
 using Rows = std::vector<std::string>;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
 
 /// Something that the game stores, in script lines.
 struct Deed {
@@ -198,6 +207,127 @@ TEST_P(Storing, AProcessThatIsKilledLeavesItWholeOrAbsent) {
 INSTANTIATE_TEST_SUITE_P(, Storing,
                          testing::Values(kRace, kReadBack, kBattle, kNewProfile, kEditedProfile, kDeletedProfile),
                          testing::PrintToStringParamName());
+
+/// A folder that this thread, and what it starts, sees through a read-only mount of its own: read-only for root too. No
+/// other process sees the mount.
+class ReadOnlyMount {
+public:
+    explicit ReadOnlyMount(const std::string& folder) : folder_(folder) {
+        static const int unsharing =
+            unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 ? 0 : errno;
+        isMounted_ = unsharing == 0 && mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) == 0;
+        if (isMounted_ && mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0)
+            return;
+        fault_ = std::strerror(unsharing != 0 ? unsharing : errno);
+    }
+    ~ReadOnlyMount() {
+        if (isMounted_) umount2(folder_.c_str(), MNT_DETACH);
+    }
+    ReadOnlyMount(const ReadOnlyMount&) = delete;
+    ReadOnlyMount& operator=(const ReadOnlyMount&) = delete;
+
+    /// Why the folder could not be made read-only; empty when it is.
+    const std::string& fault() const { return fault_; }
+
+private:
+    std::string folder_;
+    bool isMounted_ = false;
+    std::string fault_;
+};
+
+/// Where the records lie, and how the last game left them.
+struct Place {
+    const char* name;
+    /// Killed after a race, which then is in `vantor.db-wal` alone.
+    bool isKilled = false;
+    /// `vantor.db` is a link to a file in another folder.
+    bool isLinked = false;
+    /// The folder of the file may only be read.
+    bool isReadOnly = false;
+    /// What the mapping of the journal's index fails with; SQLITE_OK where files can be mapped for sharing.
+    int indexError = SQLITE_OK;
+};
+
+void PrintTo(const Place& place, std::ostream* out) {
+    *out << place.name;
+}
+
+class Records : public WithFaultyDisk, public ProfileTest, public testing::WithParamInterface<Place> {
+protected:
+    void playGame(const Deed& game) {
+        play(fmt::format("{}\n {}\n {}\n back\n wait 2", game.approach, game.leadUp, game.trigger));
+    }
+
+    /// The games on file, read once the place is as it was.
+    Rows gamesOnFile() {
+        quit();
+        disk.refuseIndex(SQLITE_OK);
+        readOnly.reset();
+        return sql("SELECT count(*) FROM record; SELECT count(*) FROM battle_record");
+    }
+
+    const Place& place = GetParam();
+    TemporaryFolder elsewhere;
+    std::optional<ReadOnlyMount> readOnly;
+};
+
+TEST_P(Records, AreShownWhereverTheyLieAndGamesAreStoredWhereTheyCanBe) {
+    storePlayers({"Ada"});
+    quit();
+    if (place.isKilled) {
+        ASSERT_EXIT((reachHome(), playGame(kRace), std::raise(SIGKILL)), testing::KilledBySignal(SIGKILL), "");
+        ASSERT_GT(fs::file_size(data / "vantor.db-wal"), 0);
+    } else {
+        reachHome();
+        playGame(kRace);
+        quit();
+    }
+
+    const std::string folder = place.isLinked ? elsewhere.path() : data.path();
+    if (place.isLinked) {
+        for (const char* companion : {"", "-wal", "-shm"}) {
+            const std::string name = std::string("vantor.db") + companion;
+            if (fs::exists(data / name)) fs::rename(data / name, elsewhere / name);
+        }
+        fs::create_symlink(elsewhere / "vantor.db", data / "vantor.db");
+    }
+    if (place.isReadOnly) {
+        readOnly.emplace(folder);
+        if (!readOnly->fault().empty())
+            GTEST_SKIP() << "A folder cannot be mounted read-only here: " << readOnly->fault();
+    }
+    disk.refuseIndex(place.indexError);
+
+    reachHome();
+    constexpr auto kReadOnly = "The records can only be read,\nso games will not be saved.";
+    if (place.isReadOnly) {
+        EXPECT_THAT(texts(), Contains(kReadOnly));
+        tap("options/options_ok.png");
+    } else {
+        EXPECT_THAT(texts(), Not(Contains(HasSubstr("will not be saved"))));
+    }
+    openList();
+    EXPECT_TRUE(shows("Ada"));
+    tap(kBack);
+    EXPECT_THAT(vantor::Database::getIntance().selectAllRaceRecordByPlayer(1), testing::SizeIs(1));
+
+    playGame(kRace);
+    playGame(kBattle);
+    EXPECT_EQ(gamesOnFile(), (place.isReadOnly ? Rows{"1", "0"} : Rows{"2", "1"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , Records,
+    testing::Values(Place{"Plain"}, Place{"PlainAfterAKill", true}, Place{"ThroughALink", false, true},
+                    Place{"WithoutSharedMemory", false, false, false, SQLITE_IOERR_SHMMAP},
+                    Place{"WithoutSharedMemoryAfterAKill", true, false, false, SQLITE_IOERR_SHMMAP},
+                    Place{"WhereTheIndexCannotBeOpened", false, false, false, SQLITE_CANTOPEN},
+                    Place{"WhereTheIndexCannotBeMadeAfterAKill", true, false, false, SQLITE_IOERR_SHMOPEN},
+                    Place{"WhereTheIndexCannotBeSizedAfterAKill", true, true, false, SQLITE_IOERR_SHMSIZE},
+                    Place{"ReadOnly", false, false, true}, Place{"ReadOnlyAfterAKill", true, false, true},
+                    Place{"ReadOnlyThroughALink", false, true, true},
+                    Place{"ReadOnlyThroughALinkAfterAKill", true, true, true}),
+    testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace testing_support

@@ -73,8 +73,9 @@ TEST_F(HomePage, ComingHomeUndoesWhatAGameLeftBehind) {
     EXPECT_EQ(VTRecorder::delegate, nullptr);
 }
 
-TEST_F(HomePage, RecordsThatCannotBeOpenedAreToldOfOnceARunAndLeftAsTheyAre) {
-    constexpr auto kNotice = "The records cannot be opened,\nso games will not be saved.";
+TEST_F(HomePage, RecordsThatCannotBeWrittenAreToldOfOnceARunAndLeftAsTheyAre) {
+    constexpr auto kUnopened = "The records cannot be opened,\nso games will not be saved.";
+    constexpr auto kReadOnly = "The records can only be read,\nso games will not be saved.";
     std::string readOnly(4096, '\0');
     {
         // A write version above 2 makes SQLite open the file only for reading, which permissions would not do for root.
@@ -83,8 +84,8 @@ TEST_F(HomePage, RecordsThatCannotBeOpenedAreToldOfOnceARunAndLeftAsTheyAre) {
         readOnly = readFile(data / "vantor.db");
         readOnly.at(18) = 3;
     }
-    for (const auto& [name, contents] : {std::pair("noise", std::string(5000, 'x')), {"read-only", readOnly}}) {
-        SCOPED_TRACE(name);
+    for (const auto& [contents, kNotice] : {std::pair(std::string(5000, 'x'), kUnopened), {readOnly, kReadOnly}}) {
+        SCOPED_TRACE(kNotice);
         quit();
         data.write("vantor.db", contents);
         reachHome();
@@ -104,7 +105,7 @@ TEST_F(HomePage, RecordsThatCannotBeOpenedAreToldOfOnceARunAndLeftAsTheyAre) {
     }
     restart();
     reachHome();
-    EXPECT_TRUE(shows(kNotice));
+    EXPECT_TRUE(shows(kReadOnly));
 }
 
 TEST_F(HomePage, TheBackKeyEndsTheAppSilently) {
