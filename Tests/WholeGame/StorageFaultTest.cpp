@@ -216,9 +216,9 @@ public:
         static const int unsharing =
             unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 ? 0 : errno;
         isMounted_ = unsharing == 0 && mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) == 0;
-        if (isMounted_ && mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0)
-            return;
-        fault_ = std::strerror(unsharing != 0 ? unsharing : errno);
+        const bool isReadOnly =
+            isMounted_ && mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+        if (!isReadOnly) fault_ = std::strerror(unsharing != 0 ? unsharing : errno);
     }
     ~ReadOnlyMount() {
         if (isMounted_) umount2(folder_.c_str(), MNT_DETACH);
@@ -252,12 +252,40 @@ void PrintTo(const Place& place, std::ostream* out) {
     *out << place.name;
 }
 
-class Records : public WithFaultyDisk, public ProfileTest, public testing::WithParamInterface<Place> {
+/// A game with a profile and a race on file, from the home menu.
+class RecordsOnFile : public WithFaultyDisk, public ProfileTest {
 protected:
     void playGame(const Deed& game) {
         play(fmt::format("{}\n {}\n {}\n back\n wait 2", game.approach, game.leadUp, game.trigger));
     }
 
+    /// Or killed after it, with the race in `vantor.db-wal` alone.
+    void playRaceAfterProfile(bool isKilled) {
+        storePlayers({"Ada"});
+        quit();
+        if (isKilled) {
+            ASSERT_EXIT((reachHome(), playGame(kRace), std::raise(SIGKILL)), testing::KilledBySignal(SIGKILL), "");
+            ASSERT_GT(fs::file_size(data / "vantor.db-wal"), 0);
+            return;
+        }
+        reachHome();
+        playGame(kRace);
+        quit();
+    }
+};
+
+TEST_F(RecordsOnFile, ALogThatHasLostItsIndexInAPlaceThatMayOnlyBeReadIsNeverPassedOver) {
+    playRaceAfterProfile(/*isKilled=*/true);
+    if (HasFatalFailure()) return;
+    fs::remove(data / "vantor.db-shm");
+    const ReadOnlyMount readOnly(data.path());
+    if (!readOnly.fault().empty()) GTEST_SKIP() << "A folder cannot be mounted read-only here: " << readOnly.fault();
+    reachHome();
+    EXPECT_THAT(texts(), Contains("The records cannot be opened,\nso games will not be saved."));
+}
+
+class Records : public RecordsOnFile, public testing::WithParamInterface<Place> {
+protected:
     /// The games on file, read once the place is as it was.
     Rows gamesOnFile() {
         quit();
@@ -272,16 +300,8 @@ protected:
 };
 
 TEST_P(Records, AreShownWhereverTheyLieAndGamesAreStoredWhereTheyCanBe) {
-    storePlayers({"Ada"});
-    quit();
-    if (place.isKilled) {
-        ASSERT_EXIT((reachHome(), playGame(kRace), std::raise(SIGKILL)), testing::KilledBySignal(SIGKILL), "");
-        ASSERT_GT(fs::file_size(data / "vantor.db-wal"), 0);
-    } else {
-        reachHome();
-        playGame(kRace);
-        quit();
-    }
+    playRaceAfterProfile(place.isKilled);
+    if (HasFatalFailure()) return;
 
     const std::string folder = place.isLinked ? elsewhere.path() : data.path();
     if (place.isLinked) {
