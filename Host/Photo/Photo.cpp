@@ -141,24 +141,36 @@ std::optional<std::int64_t> jpegDecodingBytes(std::FILE* file) {
 
 }  // namespace
 
-std::optional<Image> readPhoto(const std::string& path) {
+std::variant<Image, Refusal> readPhoto(const std::string& path) {
     // The user may have picked a pipe, a device or a folder.
     std::string fault;
     const Files::OpenFile file = Files::openFile(path, fault);
     const char* format = file ? formatOf(file.get()) : nullptr;
-    if (format == nullptr) return std::nullopt;
+    if (format == nullptr) return Refusal::NoPicture;
     if (std::string_view(format) == "png_pipe") return readPng(file.get(), fitted);
     // The other decoders are handed the whole file at once, besides the pixels they make of it.
     struct stat status {};
-    if (fstat(fileno(file.get()), &status) != 0 || status.st_size > kLargestFileToDecode) return std::nullopt;
+    if (fstat(fileno(file.get()), &status) != 0) return Refusal::NoPicture;
+    if (status.st_size > kLargestFileToDecode) return Refusal::TooLarge;
     if (std::string_view(format) == "jpeg_pipe") {
+        constexpr long kStartMarker = 2;
+        std::fseek(file.get(), kStartMarker, SEEK_SET);
+        const auto frame = readJpegFrame(file.get());
+        std::rewind(file.get());
+        // The decoder would refuse it too, but without saying why.
+        if (frame && std::int64_t{frame->size.width} * frame->size.height > MediaTrack::kMostStillPixels) {
+            return Refusal::TooLarge;
+        }
         const auto decoding = jpegDecodingBytes(file.get());
-        if (!decoding || *decoding + status.st_size > kMostBytesToDecode) return std::nullopt;
+        if (!decoding) return Refusal::NoPicture;
+        if (*decoding + status.st_size > kMostBytesToDecode) return Refusal::TooLarge;
     }
 
     // The decoder opens the file that was found to be a picture, whatever lies under its name by now.
     const auto track = MediaTrack::openStill(fmt::format("/proc/self/fd/{}", fileno(file.get())), format);
-    return track ? nextPhotoOf(*track) : std::nullopt;
+    auto photo = track ? nextPhotoOf(*track) : std::nullopt;
+    if (!photo) return Refusal::NoPicture;
+    return std::move(*photo);
 }
 
 std::optional<Image> takePhoto() {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <variant>
 
 #include "Render/Image.h"
 
@@ -10,8 +11,11 @@ namespace host {
 
 constexpr int kLargestPhotoSide = 2048;
 
-/// A JPEG, PNG, WebP, GIF, BMP or TIFF, known by its content. Empty for anything else.
-std::optional<engine::Image> readPhoto(const std::string& path);
+/// Why a file gives no photo.
+enum class Refusal { NoPicture, TooLarge };
+
+/// A JPEG, PNG, WebP, GIF, BMP or TIFF, known by its content.
+std::variant<engine::Image, Refusal> readPhoto(const std::string& path);
 
 /// One frame of the first video device. Empty when there is none.
 std::optional<engine::Image> takePhoto();

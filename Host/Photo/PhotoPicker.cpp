@@ -15,6 +15,7 @@ using namespace engine;
 
 constexpr auto kNoCamera = "No camera was found.";
 constexpr auto kNoPicture = "This file cannot be opened as a picture.";
+constexpr auto kTooLarge = "This picture is too large to be opened.";
 constexpr auto kNotStored = "The photo could not be stored.";
 
 }  // namespace
@@ -22,7 +23,11 @@ constexpr auto kNotStored = "The photo could not be stored.";
 void PhotoPicker::takePicture() {
     if (!needsUser()) return;
     const bool mayUseDevices = !Window::instance().isHeadless();
-    beginImport([mayUseDevices] { return mayUseDevices ? takePhoto() : std::nullopt; }, kNoCamera);
+    beginImport([mayUseDevices]() -> std::variant<Image, std::string> {
+        auto photo = mayUseDevices ? takePhoto() : std::nullopt;
+        if (!photo) return kNoCamera;
+        return std::move(*photo);
+    });
 }
 
 void PhotoPicker::pickFromAlbum() {
@@ -42,20 +47,26 @@ bool PhotoPicker::needsUser() {
 }
 
 void PhotoPicker::importFile(const std::string& path) {
-    beginImport([path] { return readPhoto(path); }, kNoPicture);
+    beginImport([path]() -> std::variant<Image, std::string> {
+        auto read = readPhoto(path);
+        if (const Refusal* refusal = std::get_if<Refusal>(&read))
+            return *refusal == Refusal::TooLarge ? kTooLarge : kNoPicture;
+        return std::get<Image>(std::move(read));
+    });
 }
 
-void PhotoPicker::beginImport(Source source, std::string complaint) {
-    outcome_ = std::async(std::launch::async, store, std::move(source), std::move(complaint));
+void PhotoPicker::beginImport(Source source) {
+    outcome_ = std::async(std::launch::async, store, std::move(source));
     // Simulated time would run away from the work, so there it is waited for.
     if (Window::instance().isHeadless()) return timeline_.post([this] { finish(); });
     timeline_.when([this] { return outcome_.wait_for(Duration::zero()) == std::future_status::ready; },
                    [this] { finish(); });
 }
 
-PhotoPicker::Outcome PhotoPicker::store(const Source& source, const std::string& complaint) {
-    const auto photo = source();
-    if (!photo) return {.complaint = complaint};
+PhotoPicker::Outcome PhotoPicker::store(const Source& source) {
+    const auto taken = source();
+    const Image* photo = std::get_if<Image>(&taken);
+    if (!photo) return {.complaint = std::get<std::string>(taken)};
 
     const auto path = freshPicturePath(Files::instance().pathForWriting(vantor::Config::headImage), "photo");
     if (!photo->savePng(path)) return {.complaint = kNotStored};

@@ -4,6 +4,7 @@
 #include <future>
 #include <optional>
 #include <string>
+#include <variant>
 
 #include "Activity/Timeline.h"
 #include "Desktop/Dialogs.h"
@@ -23,7 +24,8 @@ public:
     void prepare(std::string path) { prepared_ = std::move(path); }
 
 private:
-    using Source = std::function<std::optional<engine::Image>()>;
+    /// A photo, or what the user is told of why there is none.
+    using Source = std::function<std::variant<engine::Image, std::string>()>;
 
     /// One of the two is empty.
     struct Outcome {
@@ -31,11 +33,11 @@ private:
         std::string complaint;
     };
 
-    static Outcome store(const Source& source, const std::string& complaint);
+    static Outcome store(const Source& source);
 
     bool needsUser();
     void importFile(const std::string& path);
-    void beginImport(Source source, std::string complaint);
+    void beginImport(Source source);
     void finish();
 
     Timeline& timeline_;

@@ -1,5 +1,6 @@
 #include "Photo/PngPhoto.h"
 
+#include <array>
 #include <csetjmp>
 #include <cstdint>
 #include <vector>
@@ -95,7 +96,6 @@ bool readHeader(Reader& reader, std::FILE* file, PixelSize& size, int& passes) {
     png_read_info(reader.png, reader.info);
     size = {static_cast<int>(png_get_image_width(reader.png, reader.info)),
             static_cast<int>(png_get_image_height(reader.png, reader.info))};
-    if (static_cast<std::int64_t>(size.width) * size.height > MediaTrack::kMostStillPixels) return false;
 
     png_set_expand(reader.png);
     png_set_strip_16(reader.png);
@@ -106,6 +106,14 @@ bool readHeader(Reader& reader, std::FILE* file, PixelSize& size, int& passes) {
     return png_get_rowbytes(reader.png, reader.info) == static_cast<std::size_t>(size.width) * 4;
 }
 
+/// As its header gives them, which comes first in every PNG. libpng would refuse some of them without saying why.
+std::int64_t pixelsInHeader(std::FILE* file) {
+    std::array<png_byte, 24> start{};
+    const bool isRead = std::fread(start.data(), 1, start.size(), file) == start.size();
+    std::rewind(file);
+    return isRead ? std::int64_t{png_get_uint_32(&start[16])} * png_get_uint_32(&start[20]) : 0;
+}
+
 bool readRow(Reader& reader, png_byte* row) {
     if (setjmp(png_jmpbuf(reader.png))) return false;
     png_read_row(reader.png, row, nullptr);
@@ -114,11 +122,12 @@ bool readRow(Reader& reader, png_byte* row) {
 
 }  // namespace
 
-std::optional<Image> readPng(std::FILE* file, const std::function<PixelSize(PixelSize)>& fitted) {
+std::variant<Image, Refusal> readPng(std::FILE* file, const std::function<PixelSize(PixelSize)>& fitted) {
+    if (pixelsInHeader(file) > MediaTrack::kMostStillPixels) return Refusal::TooLarge;
     Reader reader;
     PixelSize size;
     int passes = 1;
-    if (!reader.info || !readHeader(reader, file, size, passes)) return std::nullopt;
+    if (!reader.info || !readHeader(reader, file, size, passes)) return Refusal::NoPicture;
 
     // Rows come one at a time, except that an interlaced picture is whole only after its last pass.
     const std::size_t rowBytes = static_cast<std::size_t>(size.width) * 4;
@@ -127,7 +136,7 @@ std::optional<Image> readPng(std::FILE* file, const std::function<PixelSize(Pixe
     for (int pass = 0; pass < passes; ++pass) {
         for (int row = 0; row < size.height; ++row) {
             png_byte* place = passes > 1 ? &rows[rowBytes * row] : rows.data();
-            if (!readRow(reader, place)) return std::nullopt;
+            if (!readRow(reader, place)) return Refusal::NoPicture;
             if (passes == 1) shrinker.add(place);
         }
     }

@@ -16,6 +16,8 @@ constexpr Color kRed{255, 0, 0};
 constexpr Color kGreen{0, 255, 0};
 constexpr Color kBlue{0, 0, 255};
 
+constexpr auto kTooLarge = "message Photo: This picture is too large to be opened.";
+
 class PhotoImport : public HostTest {
 protected:
     /// Red, green, blue and white quarters in reading order, in the format of the name's ending.
@@ -118,7 +120,7 @@ TEST_F(PhotoImport, WhatIsNoPictureGivesAMessageAndNoAnswer) {
     EXPECT_FALSE(std::filesystem::exists(data / "head_image"));
 }
 
-TEST_F(PhotoImport, APictureOfMoreThanAHundredMillionPixelsIsRefusedFromItsHeader) {
+TEST_F(PhotoImport, APictureOfMoreThanAHundredMillionPixelsIsTooLargeFromItsHeader) {
     struct Case {
         PixelSize size;
         int rows;
@@ -135,7 +137,11 @@ TEST_F(PhotoImport, APictureOfMoreThanAHundredMillionPixelsIsRefusedFromItsHeade
         EXPECT_EQ(pick(blankPng("blank.png", size, 1, 0, rows)).size(), stored);
     }
     EXPECT_EQ(pick(photoFile("wide.jpg", {12'000, 9000})).size(), PixelSize());
-    EXPECT_THAT(printed(), AllOf(SizeIs(5), Each("message Photo: This file cannot be opened as a picture.")));
+    // Any other picture is handed to its decoder whole, and one of over 200 MB is not.
+    const std::string vast = data.write("vast.bmp", readFile(photoFile("small.bmp", {2, 2})));
+    std::filesystem::resize_file(vast, std::uintmax_t{201} << 20);
+    EXPECT_EQ(pick(vast).size(), PixelSize());
+    EXPECT_THAT(printed(), AllOf(SizeIs(6), Each(kTooLarge)));
 }
 
 TEST_F(PhotoImport, AJpegIsRefusedFromItsHeaderWhenDecodingItWouldTakeTooMuch) {
@@ -183,8 +189,7 @@ open('{}', 'wb').write({})")py",
         Case{edited("filled.jpg", plain, "whole[:second] + b'\\xff' * 3 + whole[second:]"), {2048, 2048}},
     };
     for (const auto& [file, stored] : cases) EXPECT_EQ(pick(file).size(), stored) << file;
-    EXPECT_THAT(printed(), AllOf(SizeIs(std::ranges::count(cases, PixelSize(), &Case::stored)),
-                                 Each("message Photo: This file cannot be opened as a picture.")));
+    EXPECT_THAT(printed(), AllOf(SizeIs(std::ranges::count(cases, PixelSize(), &Case::stored)), Each(kTooLarge)));
 }
 
 TEST_F(PhotoImport, OneThatCannotBeStoredIsNotReported) {
