@@ -85,21 +85,21 @@ void MediaTrack::Release::operator()(SwsContext* converter) const {
 }
 
 std::unique_ptr<MediaTrack> MediaTrack::open(const std::string& path, Kind kind) {
-    return openAddress("file:" + path, nullptr, kind);
+    return openAddress("file:" + path, nullptr, kind, {});
 }
 
-std::unique_ptr<MediaTrack> MediaTrack::openStill(const std::string& path, const char* format) {
+std::unique_ptr<MediaTrack> MediaTrack::openStill(const std::string& path, const char* format, StillDecoding decoding) {
     const AVInputFormat* known = av_find_input_format(format);
-    return known ? openAddress("file:" + path, known, Kind::Pictures) : nullptr;
+    return known ? openAddress("file:" + path, known, Kind::Pictures, decoding) : nullptr;
 }
 
 std::unique_ptr<MediaTrack> MediaTrack::openCamera(const std::string& device) {
     static const AVInputFormat* const format = loadCameraFormat();
-    return format ? openAddress(device, format, Kind::Pictures) : nullptr;
+    return format ? openAddress(device, format, Kind::Pictures, {}) : nullptr;
 }
 
-std::unique_ptr<MediaTrack> MediaTrack::openAddress(const std::string& address, const AVInputFormat* format,
-                                                    Kind kind) {
+std::unique_ptr<MediaTrack> MediaTrack::openAddress(const std::string& address, const AVInputFormat* format, Kind kind,
+                                                    StillDecoding decoding) {
     av_log_set_level(AV_LOG_QUIET);
     AVFormatContext* file = nullptr;
     if (avformat_open_input(&file, address.c_str(), format, nullptr) < 0) return nullptr;
@@ -107,11 +107,11 @@ std::unique_ptr<MediaTrack> MediaTrack::openAddress(const std::string& address, 
     auto track = std::make_unique<MediaTrack>();
     track->file_.reset(file);
     track->isPhoto_ = format != nullptr;
-    if (!track->openDecoder(kind)) return nullptr;
+    if (!track->openDecoder(kind, decoding)) return nullptr;
     return track;
 }
 
-bool MediaTrack::openDecoder(Kind kind) {
+bool MediaTrack::openDecoder(Kind kind, StillDecoding decoding) {
     const AVCodec* codec = nullptr;
     const AVMediaType type = kind == Kind::Pictures ? AVMEDIA_TYPE_VIDEO : AVMEDIA_TYPE_AUDIO;
     const int index = av_find_best_stream(file_.get(), type, -1, -1, &codec, 0);
@@ -121,7 +121,10 @@ bool MediaTrack::openDecoder(Kind kind) {
     decoder_.reset(avcodec_alloc_context3(codec));
     // Made strict, the TIFF decoder would refuse every tag that it does not know.
     if (isPhoto_ && codec->id != AV_CODEC_ID_TIFF) decoder_->err_recognition = AV_EF_EXPLODE;
-    if (isPhoto_) decoder_->max_pixels = kMostStillPixels;
+    if (isPhoto_) {
+        decoder_->max_pixels = decoding.mostPixels;
+        decoder_->lowres = std::min(decoding.halvings, static_cast<int>(codec->max_lowres));
+    }
     packet_.reset(av_packet_alloc());
     current_.reset(av_frame_alloc());
     upcoming_.reset(av_frame_alloc());

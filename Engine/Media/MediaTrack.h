@@ -25,10 +25,18 @@ public:
     /// A still of more pixels is refused from its header: decoded, it would take gigabytes.
     static constexpr std::int64_t kMostStillPixels = 100'000'000;
 
+    /// How a still is decoded.
+    struct StillDecoding {
+        /// Its sides are halved this many times, from 0 to 3, as the decoder goes, where its format allows.
+        int halvings = 0;
+        /// Of the picture as it is stored, before any halving.
+        std::int64_t mostPixels = kMostStillPixels;
+    };
+
     /// Null when the file cannot be read, or has no such track.
     static std::unique_ptr<MediaTrack> open(const std::string& path, Kind kind);
     /// A picture file in the format that FFmpeg knows by this name. A damaged one gives no picture.
-    static std::unique_ptr<MediaTrack> openStill(const std::string& path, const char* format);
+    static std::unique_ptr<MediaTrack> openStill(const std::string& path, const char* format, StillDecoding decoding);
     static std::unique_ptr<MediaTrack> openCamera(const std::string& device);
 
     /// In seconds.
@@ -61,9 +69,10 @@ private:
     using Owned = std::unique_ptr<T, Release>;
 
     /// Without a format it is guessed, and taken for a video's.
-    static std::unique_ptr<MediaTrack> openAddress(const std::string& address, const AVInputFormat* format, Kind kind);
+    static std::unique_ptr<MediaTrack> openAddress(const std::string& address, const AVInputFormat* format, Kind kind,
+                                                   StillDecoding decoding);
 
-    bool openDecoder(Kind kind);
+    bool openDecoder(Kind kind, StillDecoding decoding);
     /// Fills `upcoming_`; answers false at the end of the track.
     bool decodeFrame();
     void feedDecoder();

@@ -20,8 +20,13 @@ namespace {
 using namespace engine;
 
 constexpr off_t kLargestFileToDecode = off_t{200} << 20;
-/// What a decoder may hold at once, the file included, so that the game stays well under a gigabyte.
-constexpr std::int64_t kMostBytesToDecode = std::int64_t{512} << 20;
+/// What a decoder may hold at once, so that the game stays well under a gigabyte: measured, an import peaks at about
+/// 150 MiB above this.
+constexpr std::int64_t kMostBytesToDecode = std::int64_t{720} << 20;
+/// Phones take photos of up to 200 million pixels, and the decoder takes not many more.
+constexpr std::int64_t kMostJpegPixels = 250'000'000;
+/// The JPEG decoder can halve a picture's sides up to three times as it goes.
+constexpr int kMostHalvings = 3;
 
 /// How the stored rows and columns lie, for the EXIF orientations 1 to 8.
 struct Orientation {
@@ -56,9 +61,10 @@ Image upright(const Image& stored, Orientation orientation) {
     return turned;
 }
 
-std::optional<Image> nextPhotoOf(MediaTrack& track) {
+/// `whole` is the size of the picture as it is stored, when it is decoded at a smaller one.
+std::optional<Image> nextPhotoOf(MediaTrack& track, std::optional<PixelSize> whole = std::nullopt) {
     if (!track.advanceOnePicture()) return std::nullopt;
-    Image stored(fitted(track.pictureSize()));
+    Image stored(fitted(whole.value_or(track.pictureSize())));
     if (!track.paint(stored)) return std::nullopt;
     for (Color& pixel : stored.pixels()) pixel = pixel.premultiplied();
 
@@ -87,9 +93,23 @@ const char* formatOf(std::FILE* file) {
     return nullptr;
 }
 
-/// What decoding a picture of this frame takes: its planes of samples, and, when it comes in several scans, every
-/// coefficient of the picture besides.
-std::int64_t decodingBytes(const JpegFrame& frame) {
+std::int64_t halved(std::int64_t side, int halvings) {
+    return (side + (std::int64_t{1} << halvings) - 1) >> halvings;
+}
+
+/// How often the sides of this JPEG can be halved as it is decoded, and still give its photo every pixel.
+int halvingsFor(const JpegFrame& frame) {
+    // The decoder gives samples deeper than 8 bits the wrong colours when it halves them.
+    if (frame.precision > 8) return 0;
+    const int longer = std::max(frame.size.width, frame.size.height);
+    int halvings = 0;
+    while (halvings < kMostHalvings && halved(longer, halvings + 1) >= kLargestPhotoSide) ++halvings;
+    return halvings;
+}
+
+/// What decoding a picture of this frame takes, with its sides halved so often: its planes of samples, and, when it
+/// comes in several scans, every coefficient of the whole picture besides.
+std::int64_t decodingBytes(const JpegFrame& frame, int halvings) {
     const auto [width, height] = frame.size;
     const int most = std::ranges::max(frame.sampling, {}, [](const auto& factors) { return factors.first; }).first;
     const int highest = std::ranges::max(frame.sampling, {}, [](const auto& factors) { return factors.second; }).second;
@@ -98,17 +118,17 @@ std::int64_t decodingBytes(const JpegFrame& frame) {
     for (const auto& [across, down] : frame.sampling) {
         const std::int64_t columns = (std::int64_t{width} * across + most - 1) / most;
         const std::int64_t rows = (std::int64_t{height} * down + highest - 1) / highest;
-        total += columns * rows * sampleBytes;
+        total += halved(columns, halvings) * halved(rows, halvings) * sampleBytes;
         // Two bytes a coefficient, 64 of them in each block of 8 x 8.
         if (frame.isProgressive) total += (columns + 7) / 8 * ((rows + 7) / 8) * 64 * 2;
     }
     return total;
 }
 
-/// What decoding a JPEG takes at most, for the largest frame header in it. The decoder looks for markers byte by byte,
-/// past stray bytes and within segments that it reads only in part, and takes every frame header that it meets, so any
-/// place where one may begin counts. None when the file cannot be read through.
-std::optional<std::int64_t> jpegDecodingBytes(std::FILE* file) {
+/// What decoding a JPEG with its sides halved so often takes at most, for the largest frame header in it. The decoder
+/// looks for markers byte by byte, past stray bytes and within segments that it reads only in part, and takes every
+/// frame header that it meets, so any place where one may begin counts. None when the file cannot be read through.
+std::optional<std::int64_t> jpegDecodingBytes(std::FILE* file, int halvings) {
     // Baseline, extended, in several scans, lossless, and the decoder's other lossless kind.
     const auto isDecodedFrame = [](std::uint8_t code) { return (code >= 0xC0 && code <= 0xC3) || code == 0xF7; };
     // A marker and a frame header of four components, the most that the decoder takes.
@@ -128,7 +148,7 @@ std::optional<std::int64_t> jpegDecodingBytes(std::FILE* file) {
             if (at + 1 == size || !isDecodedFrame(bytes[at + 1])) continue;
             const auto header = std::span(bytes).subspan(at + 2, std::min(size, at + kLongestHeader) - at - 2);
             const auto frame = parseJpegFrame(bytes[at + 1], header);
-            if (frame) largest = std::max(largest, decodingBytes(*frame));
+            if (frame) largest = std::max(largest, decodingBytes(*frame, halvings));
         }
         if (isAll) break;
         kept = size - scanned;
@@ -137,6 +157,33 @@ std::optional<std::int64_t> jpegDecodingBytes(std::FILE* file) {
     const bool isRead = !std::ferror(file);
     std::rewind(file);
     return isRead ? std::optional(largest) : std::nullopt;
+}
+
+/// The decoder opens the file that was found to be a picture, whatever lies under its name by now.
+std::variant<Image, Refusal> decodeStill(std::FILE* file, const char* format, MediaTrack::StillDecoding decoding = {},
+                                         std::optional<PixelSize> whole = std::nullopt) {
+    const auto track = MediaTrack::openStill(fmt::format("/proc/self/fd/{}", fileno(file)), format, decoding);
+    auto photo = track ? nextPhotoOf(*track, whole) : std::nullopt;
+    if (!photo) return Refusal::NoPicture;
+    return std::move(*photo);
+}
+
+/// A JPEG is decoded at the smallest size that its photo needs, and refused when even that would take too much.
+std::variant<Image, Refusal> readJpeg(std::FILE* file, off_t fileBytes) {
+    constexpr long kStartMarker = 2;
+    std::fseek(file, kStartMarker, SEEK_SET);
+    const auto frame = readJpegFrame(file);
+    std::rewind(file);
+    if (frame && std::int64_t{frame->size.width} * frame->size.height > kMostJpegPixels) return Refusal::TooLarge;
+    // When its segments cannot be walked to a frame header, the picture's size is unknown, and it is decoded whole.
+    const int halvings = frame ? halvingsFor(*frame) : 0;
+    const auto decoding = jpegDecodingBytes(file, halvings);
+    if (!decoding) return Refusal::NoPicture;
+    // The file is read in whole, and held twice over while it is.
+    if (*decoding + 2 * std::int64_t{fileBytes} > kMostBytesToDecode) return Refusal::TooLarge;
+
+    return decodeStill(file, "jpeg_pipe", {.halvings = halvings, .mostPixels = kMostJpegPixels},
+                       frame ? std::optional(frame->size) : std::nullopt);
 }
 
 }  // namespace
@@ -152,25 +199,8 @@ std::variant<Image, Refusal> readPhoto(const std::string& path) {
     struct stat status {};
     if (fstat(fileno(file.get()), &status) != 0) return Refusal::NoPicture;
     if (status.st_size > kLargestFileToDecode) return Refusal::TooLarge;
-    if (std::string_view(format) == "jpeg_pipe") {
-        constexpr long kStartMarker = 2;
-        std::fseek(file.get(), kStartMarker, SEEK_SET);
-        const auto frame = readJpegFrame(file.get());
-        std::rewind(file.get());
-        // The decoder would refuse it too, but without saying why.
-        if (frame && std::int64_t{frame->size.width} * frame->size.height > MediaTrack::kMostStillPixels) {
-            return Refusal::TooLarge;
-        }
-        const auto decoding = jpegDecodingBytes(file.get());
-        if (!decoding) return Refusal::NoPicture;
-        if (*decoding + status.st_size > kMostBytesToDecode) return Refusal::TooLarge;
-    }
-
-    // The decoder opens the file that was found to be a picture, whatever lies under its name by now.
-    const auto track = MediaTrack::openStill(fmt::format("/proc/self/fd/{}", fileno(file.get())), format);
-    auto photo = track ? nextPhotoOf(*track) : std::nullopt;
-    if (!photo) return Refusal::NoPicture;
-    return std::move(*photo);
+    if (std::string_view(format) == "jpeg_pipe") return readJpeg(file.get(), status.st_size);
+    return decodeStill(file.get(), format);
 }
 
 std::optional<Image> takePhoto() {
