@@ -32,10 +32,11 @@ void Config::setup() {
 
 int Config::nextGameNumber() {
     // The settings may have been lost, reset or left unwritten, and the records may be out of reach: each may know of
-    // a game that the other does not.
-    const int last =
-        std::max(Settings::instance().getInt(kGameCounterKey, 0), Database::getIntance().selectLastGameRound());
-    return last < std::numeric_limits<int>::max() ? last + 1 : last;
+    // a game that the other does not. A counter that no number can follow is left out, as the records leave out such
+    // numbers.
+    int counter = Settings::instance().getInt(kGameCounterKey, 0);
+    if (counter == std::numeric_limits<int>::max()) counter = 0;
+    return std::max(counter, Database::getIntance().selectLastGameRound()) + 1;
 }
 
 std::string Config::returnPath(std::string_view name) {

@@ -75,6 +75,7 @@ Database& Database::getIntance() {
 void Database::initDB() {
     close();
     hasToldOfOtherGameRounds = false;
+    hasToldOfTooLargeGameRounds = false;
     path = Config::getPathWithFolder("vantor.db");
     if (!open()) return;
 

@@ -77,8 +77,8 @@ public:
     /// Races and battles together.
     int selectAchievementNumRoundsPlayersGame(int playerId, int numPlayers);
 
-    /// The highest number of a race or a battle on file; 0 when there is none. Numbers that are no whole numbers are
-    /// left out, and logged once.
+    /// The highest number of a race or a battle on file; 0 when there is none. Numbers that are no whole numbers, and
+    /// those too large for another number to follow, are left out and logged once.
     int selectLastGameRound();
 
 private:
@@ -126,6 +126,7 @@ private:
     bool canStore = false;
     bool isJournalSwitchDue = false;
     bool hasToldOfOtherGameRounds = false;
+    bool hasToldOfTooLargeGameRounds = false;
     KeptStatements keptStatements;
     Transaction transactionState = Transaction::None;
     /// The file's change counter when the running totals were last right; none when they may be wrong.

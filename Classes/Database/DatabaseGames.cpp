@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include <fmt/format.h>
@@ -118,20 +119,28 @@ std::vector<Ref<RaceRecordPlayerModel>> Database::selectRaceRecordPlayersByRacin
 int Database::selectLastGameRound() {
     int last = 0;
     std::string kind;
-    execute(R"(SELECT min(max(game_round), 2147483647), typeof(max(game_round)) FROM (
+    // The number is read as an int, which would take only the low bits of a larger one: it is brought within first.
+    execute(R"(SELECT max(min(max(game_round), 2147483647), 0), typeof(max(game_round)) FROM (
         SELECT game_round FROM record UNION ALL SELECT game_round FROM battle_record))",
             {}, [&](Statement& row) { row.read(last, kind); });
-    if (kind == "integer" || kind == "null") return last;
+    if (kind == "null" || (kind == "integer" && last < std::numeric_limits<int>::max())) return last;
 
     // SQLite orders text and blobs above every number, so a single game number that another program wrote as no number
-    // would make every later one the largest. Looking at the kind of each costs three times as much, so only then.
+    // would make every later one the largest; and no game number can follow the largest. Looking at each number costs
+    // three times as much, so only then.
     int others = 0;
-    execute(R"(SELECT min(max(CASE typeof(game_round) WHEN 'integer' THEN game_round END), 2147483647),
-                      sum(typeof(game_round) NOT IN ('integer', 'null')) FROM (
+    int tooLarge = 0;
+    execute(R"(SELECT max(max(CASE WHEN typeof(game_round) = 'integer' AND game_round < 2147483647 THEN game_round END),
+                          0),
+                      sum(typeof(game_round) NOT IN ('integer', 'null')),
+                      sum(typeof(game_round) = 'integer' AND game_round >= 2147483647) FROM (
         SELECT game_round FROM record UNION ALL SELECT game_round FROM battle_record))",
-            {}, [&](Statement& row) { row.read(last, others); });
+            {}, [&](Statement& row) { row.read(last, others, tooLarge); });
     if (others > 0 && !std::exchange(hasToldOfOtherGameRounds, true)) {
         logLine("Leaving out {} game numbers on file that are no whole numbers", others);
+    }
+    if (tooLarge > 0 && !std::exchange(hasToldOfTooLargeGameRounds, true)) {
+        logLine("Leaving out {} game numbers on file that are too large for another to follow", tooLarge);
     }
     return last;
 }

@@ -88,5 +88,45 @@ TEST_F(NumberedGames, ThoseOfAnotherProgramThatAreNoWholeNumbersAreLeftOut) {
     EXPECT_EQ(playGame(kBattleMode), 4);
 }
 
+/// Game numbers that no other can follow, or that seem so, as another program or an earlier version may have left them.
+struct Extreme {
+    const char* name;
+    const char* rows;
+    const char* settings;
+    bool isLeftOut = true;
+};
+
+void PrintTo(const Extreme& extreme, std::ostream* out) {
+    *out << extreme.name;
+}
+
+const Extreme kExtremes[]{
+    {"TheLargestInARace", "INSERT INTO record (game_round) VALUES (2147483647)", nullptr},
+    {"BeyondInABattle", "INSERT INTO battle_record (game_round) VALUES (3000000000)", nullptr},
+    {"TheLargestOfTheFile", "INSERT INTO record (game_round) VALUES (9223372036854775807)", nullptr},
+    // An earlier version numbered every game after such a one with the largest, in the counter too.
+    {"LeftByAnEarlierVersion",
+     "INSERT INTO record (game_round) VALUES (3000000000), (2147483647); "
+     "INSERT INTO battle_record (game_round) VALUES (2147483647)",
+     R"({"racing_time": 2147483647})"},
+    // Read as an int, it would be the largest.
+    {"FarBelowZeroAsTheHighest", "DELETE FROM battle_record; INSERT INTO record (game_round) VALUES (-2147483649)",
+     nullptr, false},
+};
+
+class ExtremeGameNumbers : public NumberedGames, public testing::WithParamInterface<Extreme> {};
+
+TEST_P(ExtremeGameNumbers, NeverMakeANumberComeTwice) {
+    EXPECT_EQ(playGame(kBattleMode), 1);
+    quit();
+    database().run(GetParam().rows);
+    if (GetParam().settings) data.write("settings.json", GetParam().settings);
+    EXPECT_EQ(playGame(kRaceMode), 2);
+    EXPECT_EQ(playGame(kRaceMode), 3);
+    EXPECT_EQ(log.count("game numbers on file that are too large for another to follow"), GetParam().isLeftOut);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ExtremeGameNumbers, testing::ValuesIn(kExtremes), testing::PrintToStringParamName());
+
 }  // namespace
 }  // namespace testing_support
