@@ -33,7 +33,9 @@ void Racing::endReadBack() {
     updateUIBySyncingData(results);
     saveRecord();
     championAnnounced = false;
-    finishGameOfPlayerAnimation(**std::ranges::min_element(timers, {}, &PlayerTimer::rank));
+    // As in the race, the card is for a drone that has flown every lap; the leader has, if any drone has.
+    const PlayerTimer& leader = **std::ranges::min_element(timers, {}, &PlayerTimer::rank);
+    if (leader.hasFinishedAllLaps()) finishGameOfPlayerAnimation(leader);
 }
 
 void Racing::updateUIBySyncingData(const ResultDecoder& results) {

@@ -114,6 +114,21 @@ TEST_F(RaceReadBack, ItsTuneRepeatsNeverDoublesAndDoesNotOutliveThePage) {
     EXPECT_EQ(musicVolume(), 0.8f);
 }
 
+TEST_F(RaceReadBack, OneInWhichNoDroneHasEveryLapCrownsNobody) {
+    using Laps = std::vector<int>;
+    for (const auto& [first, second] :
+         {std::pair<Laps, Laps>{{0, 0, 0}, {0, 0, 0}}, {{120, 130}, {100, 100}}, {{120, 0, 140}, {100}}}) {
+        checkIn({1, 2});
+        flyLaps({{1, {12, 13, 14}}, {2, {10, 10}}});
+        wait(15);
+        readBack({recordOf(1, first), recordOf(2, second)});
+        wait(1);
+        EXPECT_FALSE(shows(kChampion)) << first.size() << " and " << second.size() << " laps";
+        EXPECT_FALSE(shows("00:00.00"));
+        EXPECT_THAT(pictures(), Contains("racing/racing_overview_1st_disqualified.png"));
+    }
+}
+
 /// A read-back after drones 1, 2 and 3 have flown 39, 30 and 45 s, with some of the station's records.
 struct LostRecords {
     const char* name;
