@@ -129,6 +129,8 @@ public:
     static std::string formatTimeWithDim(float seconds);
     /// 1:15
     static std::string formatTimeForBattleDetail(float seconds);
+    /// The time in hundredths as the texts above give it: 7545 for 01:15.45.
+    static int toHundredths(float seconds);
 
     /// The longest beginning of the text that is no wider than `budget` average letters.
     static std::string getStringByMaxLength(const std::string& text, int budget);

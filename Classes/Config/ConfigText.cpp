@@ -80,6 +80,11 @@ std::string Config::formatTimeForBattleDetail(float seconds) {
     return fmt::format("{}:{:02}", clock.minutes, clock.seconds);
 }
 
+int Config::toHundredths(float seconds) {
+    const ClockReading clock = readingOf(seconds);
+    return (clock.minutes * 60 + clock.seconds) * 100 + clock.hundredths;
+}
+
 std::string Config::getStringByMaxLength(const std::string& text, int budget) {
     float width = 0;
     for (std::size_t length = 0; length < text.size(); ++length) {

@@ -2,8 +2,16 @@
 
 #include <algorithm>
 
+#include "Config/Config.h"
+
 namespace vantor::Ranking {
 namespace {
+
+/// Laps that add up to the same time can make sums that differ in their last bit. Players see hundredths: a time that
+/// looks the same on the board is the same, and check-in order decides.
+bool isFaster(float time, float other) {
+    return Config::toHundredths(time) < Config::toHundredths(other);
+}
 
 bool goesBefore(const PlayerTimer& timer, const PlayerTimer& other, int lastLap) {
     if (!timer.hasStarted()) return false;
@@ -13,7 +21,7 @@ bool goesBefore(const PlayerTimer& timer, const PlayerTimer& other, int lastLap)
         if (!timer.lap(lap).finished) continue;
         if (!other.lap(lap).finished) return true;
         const bool isOtherALapAhead = lap < lastLap && other.lap(lap + 1).finished;
-        if (!isOtherALapAhead && timer.getTotalTimeLap(lap) < other.getTotalTimeLap(lap)) return true;
+        if (!isOtherALapAhead && isFaster(timer.getTotalTimeLap(lap), other.getTotalTimeLap(lap))) return true;
     }
     return false;
 }

@@ -8,7 +8,8 @@ namespace vantor::Ranking {
 /// Gives a drone that is about to start the place after those that have; those still waiting follow it.
 void placeStarter(const PlayerTimers& timers, PlayerTimer& starter);
 
-/// Ranks by laps finished and then by the time they took, looking no further than this lap.
+/// Ranks by laps finished and then by the time they took, to the hundredth that the boards show, looking no further
+/// than this lap.
 void reArrangeLapPosOfPlayer(const PlayerTimers& timers, int lap);
 /// The same over all the laps. This one decides the race positions.
 void reArrangeLap3PosOfPlayer(const PlayerTimers& timers);

@@ -137,6 +137,31 @@ TEST_F(Race, DronesThatNeverStartOrNeverComeBackAreDisqualifiedAndTheRaceEnds) {
     EXPECT_THAT(detailTimes("ID2"), IsEmpty());
 }
 
+TEST_F(Race, TimesThatTheBoardShowsAlikeRankInCheckInOrderLiveAndAfterAReadBack) {
+    const auto leaders = [this] {
+        const Names names = detailNames();
+        return Names(names.begin(), names.begin() + 2);
+    };
+    // Each pair adds up alike, but as floats the second drone's sum is the smaller.
+    for (const std::vector<int>& drones : {std::vector{1, 2}, std::vector{2, 1}}) {
+        SCOPED_TRACE(fmt::format("drone {} checked in first", drones[0]));
+        const Names inCheckInOrder{fmt::format("ID{}", drones[0]), fmt::format("ID{}", drones[1])};
+        checkIn(drones);
+        flyLaps({{drones[0], {10.00, 12.65, 19.94}}, {drones[1], {19.94, 12.65, 10.00}}});
+        wait(12);
+        showDetail();
+        EXPECT_THAT(leaders(), ElementsAreArray(inCheckInOrder));
+        EXPECT_EQ(detailTimes(inCheckInOrder[0]).back(), detailTimes(inCheckInOrder[1]).back());
+
+        readBack({recordOf(drones[0], {444, 962, 305}), recordOf(drones[1], {865, 622, 224})});
+        wait(1);
+        EXPECT_EQ(texts().back(), inCheckInOrder[0]);  // the name on the champion card
+        wait(5);
+        EXPECT_THAT(leaders(), ElementsAreArray(inCheckInOrder));
+        quit();
+    }
+}
+
 TEST_F(Race, TheEndShowWaitsLongerForASoleFinisherUnlessTheEndIsForced) {
     struct Case {
         int finishers;

@@ -88,6 +88,27 @@ TEST(Ranking, LapsCountFirstThenTheirTimeThenTheCheckInOrder) {
     }
 }
 
+TEST(Ranking, LapsThatAddUpToTheSameHundredthTieWhateverTheirSumsLastBit) {
+    // Each pair of splits adds up alike, as the station's tenths or the board's hundredths, but as floats the second
+    // sum is the smaller.
+    using Splits = std::vector<float>;
+    for (const auto& [first, second] : {
+             std::pair<Splits, Splits>{{44.4f, 96.2f, 30.5f}, {86.5f, 62.2f, 22.4f}},
+             {{11.7f, 18.7f}, {15.4f, 15.0f}},
+             {{10.01f, 13.19f, 12.85f}, {12.85f, 10.01f, 13.19f}},
+         }) {
+        for (const char* checkIn : {"AB", "BA"}) {
+            Field field(2);
+            field.start("AB");
+            for (std::size_t lap = 0; lap < first.size(); ++lap) {
+                field.finishLap(checkIn[0], first[lap]);
+                field.finishLap(checkIn[1], second[lap]);
+            }
+            EXPECT_EQ(field.order(), "AB") << first.size() << " laps, the first split to " << checkIn[0];
+        }
+    }
+}
+
 TEST(Ranking, AChangeOfPlacesIsAnnouncedToBothDronesUnlessItIsUndoneInTime) {
     for (const auto& [secondLapOfA, announced] : {std::pair(20.0f, "behind B"), std::pair(5.0f, "")}) {
         Field field(3);
