@@ -34,9 +34,12 @@ int Config::nextGameNumber() {
     // The settings may have been lost, reset or left unwritten, and the records may be out of reach: each may know of
     // a game that the other does not. A counter that no number can follow is left out, as the records leave out such
     // numbers.
+    constexpr int kLargest = std::numeric_limits<int>::max();
     int counter = Settings::instance().getInt(kGameCounterKey, 0);
-    if (counter == std::numeric_limits<int>::max()) counter = 0;
-    return std::max(counter, Database::getIntance().selectLastGameRound()) + 1;
+    if (counter == kLargest) counter = 0;
+    const int last = std::max(counter, Database::getIntance().selectLastGameRound());
+    // The largest would be left out in its turn, and the same number would come again after it.
+    return last < kLargest - 1 ? last + 1 : Database::getIntance().selectLowestFreeGameRound();
 }
 
 std::string Config::returnPath(std::string_view name) {

@@ -53,7 +53,7 @@ public:
     /// The stored number of the last stored game, races and battles together.
     static constexpr auto kGameCounterKey = "racing_time";
     /// One more than the last game of the counter or of the records, whichever is later. A number that no other can
-    /// follow is left out.
+    /// follow is left out, and none is given: after 2147483646 comes the lowest number that no game on file has.
     static int nextGameNumber();
     /// Whether the home page has said in this run that games will not be saved.
     static inline bool hasToldOfUnsavedGames = false;

@@ -80,6 +80,8 @@ public:
     /// The highest number of a race or a battle on file; 0 when there is none. Numbers that are no whole numbers, and
     /// those too large for another number to follow, are left out and logged once.
     int selectLastGameRound();
+    /// The lowest number above 0 that no race or battle on file has; 1 when the records cannot be read.
+    int selectLowestFreeGameRound();
 
 private:
     enum class Transaction { None, Open, Failed };

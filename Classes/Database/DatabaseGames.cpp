@@ -145,4 +145,14 @@ int Database::selectLastGameRound() {
     return last;
 }
 
+int Database::selectLowestFreeGameRound() {
+    // It is 1, or follows a number that is taken. Numbers of other kinds are left out here too, as they are above.
+    return selectNumber(R"(WITH taken (number) AS (
+            SELECT game_round FROM record WHERE typeof(game_round) = 'integer'
+            UNION SELECT game_round FROM battle_record WHERE typeof(game_round) = 'integer')
+        SELECT min(number + 1) FROM (SELECT 0 AS number UNION SELECT number FROM taken)
+        WHERE number >= 0 AND number < 2147483646 AND number + 1 NOT IN taken)",
+                        {}, 1);
+}
+
 }  // namespace vantor

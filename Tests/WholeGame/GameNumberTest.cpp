@@ -94,6 +94,8 @@ struct Extreme {
     const char* rows;
     const char* settings;
     bool isLeftOut = true;
+    /// Of the two games after them.
+    std::array<int, 2> next{2, 3};
 };
 
 void PrintTo(const Extreme& extreme, std::ostream* out) {
@@ -112,6 +114,15 @@ const Extreme kExtremes[]{
     // Read as an int, it would be the largest.
     {"FarBelowZeroAsTheHighest", "DELETE FROM battle_record; INSERT INTO record (game_round) VALUES (-2147483649)",
      nullptr, false},
+    // The largest that another can follow, and the one before it: the game never gives a number that it leaves out.
+    {"TheLastThatTheGameGives", "INSERT INTO battle_record (game_round) VALUES (2147483646)", nullptr, false},
+    {"OneBeforeTheLast", "INSERT INTO record (game_round) VALUES (2147483645)", nullptr, false, {2147483646, 2}},
+    {"ACounterAtTheLast", "", R"({"racing_time": 2147483646})", false},
+    {"FreeNumbersBetweenTaken",
+     "INSERT INTO record (game_round) VALUES (2), (4), (2147483646), (2147483647)",
+     nullptr,
+     true,
+     {3, 5}},
 };
 
 class ExtremeGameNumbers : public NumberedGames, public testing::WithParamInterface<Extreme> {};
@@ -121,8 +132,8 @@ TEST_P(ExtremeGameNumbers, NeverMakeANumberComeTwice) {
     quit();
     database().run(GetParam().rows);
     if (GetParam().settings) data.write("settings.json", GetParam().settings);
-    EXPECT_EQ(playGame(kRaceMode), 2);
-    EXPECT_EQ(playGame(kRaceMode), 3);
+    EXPECT_EQ(playGame(kRaceMode), GetParam().next[0]);
+    EXPECT_EQ(playGame(kRaceMode), GetParam().next[1]);
     EXPECT_EQ(log.count("game numbers on file that are too large for another to follow"), GetParam().isLeftOut);
 }
 
