@@ -3,15 +3,20 @@
 #include <array>
 #include <cctype>
 #include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <optional>
 #include <string_view>
 #include <utility>
 
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "Config/Config.h"
+#include "Core/Files.h"
 #include "Core/Log.h"
 
 namespace vantor {
@@ -49,6 +54,27 @@ bool isIndexUnshared(int error) {
            (error & 0xFF) == SQLITE_CANTOPEN;
 }
 
+/// SQLite makes its files beside the database with the database's mode, and leaves them so. Where the database may be
+/// written again, as when a file copied off a disc is made writable, those that this account owns are given its mode
+/// too: otherwise each would keep every store from the file.
+void mendCompanions(const std::string& name) {
+    struct stat records {};
+    if (stat(name.c_str(), &records) != 0 || faccessat(AT_FDCWD, name.c_str(), W_OK, AT_EACCESS) != 0) return;
+    for (const char* companion : kCompanions) {
+        const std::string path = name + companion;
+        struct stat status {};
+        if (lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_uid != geteuid() ||
+            faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0) {
+            continue;
+        }
+        if (chmod(path.c_str(), records.st_mode & 0777) == 0) {
+            logLine("Made {} writable again, as {} is", path, name);
+        } else {
+            logLine("Cannot make {} writable again: {}", path, std::strerror(errno));
+        }
+    }
+}
+
 bool hasLog(const std::string& name) {
     struct stat status {};
     return stat((name + "-wal").c_str(), &status) == 0 && status.st_size > 0;
@@ -77,22 +103,39 @@ void Database::initDB() {
     hasToldOfOtherGameRounds = false;
     hasToldOfTooLargeGameRounds = false;
     path = Config::getPathWithFolder("vantor.db");
-    if (!open()) return;
+    // A game may write only where it can make its journal and its lock, whatever the file's own mode.
+    const auto opened = openedName(path);
+    const bool mayWrite = !Files::instance().isReadOnly() &&
+                          !(opened && Files::refusesNewFiles(std::filesystem::path(*opened).parent_path()));
+    if (mayWrite && opened) mendCompanions(*opened);
+    if (!open(mayWrite ? Opening::Writable : Opening::ReadOnly)) return;
 
     // Damage shows only when the file is read, and a file that SQLite may only read shows it only then too. Another
     // program in the middle of a write is no reason to give up on the file.
     canRead = readSchema() || sqlite3_errcode(connection) == SQLITE_BUSY;
-    const bool isIndexShared = canRead || !isIndexUnshared(sqlite3_extended_errcode(connection));
-    if (!isIndexShared) canRead = isWritable() ? keepRollbackJournal() : readAsUnchanging();
-    canStore = canRead && isWritable();
-    if (!canStore) {
-        logLine("The records in {} cannot be written", path);
-        return;
+    const int error = sqlite3_extended_errcode(connection);
+    const bool isIndexShared = canRead || !isIndexUnshared(error);
+    // A folder that this account may not write lets SQLite make no log beside the file.
+    if (!canRead && error == SQLITE_READONLY_DIRECTORY) {
+        canRead = readAsUnchanging();
+    } else if (!isIndexShared) {
+        canRead = isWritable() ? keepRollbackJournal() : readAsUnchanging();
     }
-    if (isIndexShared) useWriteAheadJournal();
+    canStore = canRead && isWritable();
+    if (canStore && isIndexShared) useWriteAheadJournal();
+    // What lies beside the file, such as a log of another account's that may only be read, can keep every store
+    // from it, and then the player is to know before a game rather than after.
+    canStore = canStore && acceptsWrites();
+    if (!canStore) logLine("The records in {} cannot be written", path);
 }
 
-bool Database::open(bool isUnchanging) {
+bool Database::acceptsWrites() {
+    if (execute("BEGIN IMMEDIATE")) return execute("ROLLBACK");
+    // Another program in the middle of a write is no reason to give up on the file either.
+    return (sqlite3_errcode(connection) & 0xFF) == SQLITE_BUSY;
+}
+
+bool Database::open(Opening opening) {
     const auto opened = openedName(path);
     for (const char* companion : kCompanions) {
         if (opened && isRegularOrMissing(*opened + companion)) continue;
@@ -101,9 +144,11 @@ bool Database::open(bool isUnchanging) {
                 opened ? fmt::format("{}{} is no regular file", *opened, companion) : "its links cannot be followed");
         return false;
     }
-    const int result = isUnchanging ? sqlite3_open_v2(uriOf(*opened, "immutable=1").c_str(), &connection,
-                                                      SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
-                                    : sqlite3_open(path.c_str(), &connection);
+    const int result =
+        opening == Opening::Unchanging ? sqlite3_open_v2(uriOf(*opened, "immutable=1").c_str(), &connection,
+                                                         SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
+        : opening == Opening::ReadOnly ? sqlite3_open_v2(path.c_str(), &connection, SQLITE_OPEN_READONLY, nullptr)
+                                       : sqlite3_open(path.c_str(), &connection);
     logLine("database file path is {}", path);
     if (result != SQLITE_OK) {
         logLine("打開數據庫失敗，錯誤碼:{} ，錯誤原因:{}\n", result, sqlite3_errmsg(connection));
@@ -142,8 +187,8 @@ bool Database::keepRollbackJournal() {
     // A connection that holds the file alone, from before its first read, keeps the index in its own memory, takes in
     // what the log holds, and can turn the journal back.
     close();
-    return open() && execute("PRAGMA locking_mode = EXCLUSIVE") && execute("PRAGMA journal_mode = DELETE") &&
-           execute("PRAGMA locking_mode = NORMAL") && readSchema();
+    return open(Opening::Writable) && execute("PRAGMA locking_mode = EXCLUSIVE") &&
+           execute("PRAGMA journal_mode = DELETE") && execute("PRAGMA locking_mode = NORMAL") && readSchema();
 }
 
 bool Database::readAsUnchanging() {
@@ -152,7 +197,7 @@ bool Database::readAsUnchanging() {
     const auto opened = openedName(path);
     if (!opened || hasLog(*opened)) return false;
     close();
-    return open(/*isUnchanging=*/true) && readSchema();
+    return open(Opening::Unchanging) && readSchema();
 }
 
 bool Database::isWritable() const {

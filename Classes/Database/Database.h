@@ -85,19 +85,22 @@ public:
 
 private:
     enum class Transaction { None, Open, Failed };
+    /// Unchanging: to be read only, as though nothing else changed it.
+    enum class Opening { Writable, ReadOnly, Unchanging };
 
     Database() = default;
 
-    /// Opens the file only if it, and each file that SQLite keeps beside it, is a regular file or missing. A file that
-    /// is unchanging is opened to be read only, and as though nothing else changed it.
-    bool open(bool isUnchanging = false);
+    /// Opens the file only if it, and each file that SQLite keeps beside it, is a regular file or missing.
+    bool open(Opening opening);
+    /// Whether a write can begin. Asked at the start, so that a file that cannot be written is known before a game.
+    bool acceptsWrites();
     /// Readers of other programs then never hold up a store. Where the folder cannot share the journal's index, the
     /// file keeps the journal that it had; where another program reads the file, the journal is changed later.
     void useWriteAheadJournal();
     /// For a folder that cannot share the journal's index: opens the file anew, held alone from before its first read,
     /// turns it to the rollback journal, and answers whether it reads.
     bool keepRollbackJournal();
-    /// Opens anew a file that may only be read and whose index cannot be made, and answers whether it reads.
+    /// Opens anew a file that may only be read and whose log or index cannot be made, and answers whether it reads.
     bool readAsUnchanging();
     bool isWritable() const;
     /// Before a write outside a transaction: the program that kept the journal from changing may be gone.

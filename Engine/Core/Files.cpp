@@ -105,6 +105,17 @@ bool mayOnlyBeRead(std::error_code error) {
     return error == std::errc::read_only_file_system || error == std::errc::permission_denied;
 }
 
+/// What making a file in the folder fails with. Permissions do not tell the whole story, least of all for root, so a
+/// file is really made, and removed at once.
+std::error_code makeProbe(const std::string& folder) {
+    std::string probe;
+    const int file = createDraft((fs::path(folder) / ".probe").string(), probe);
+    if (file < 0) return lastError();
+    close(file);
+    unlink(probe.c_str());
+    return {};
+}
+
 bool succeeded(std::error_code error, std::string_view attempt, const std::string& path) {
     if (error) logLine("Cannot {} {}: {}", attempt, path, error.message());
     return !error;
@@ -122,18 +133,14 @@ Files::Files(const std::string& assetDirectory, const std::string& writableDirec
     }
     if (!error) error = lockWritableDirectory(writableDirectory);
     if (!error || mayOnlyBeRead(error)) {
-        // Permissions do not tell the whole story, least of all for root, so really make a file.
-        std::string probe;
-        const int file = createDraft(writableDirectory_ + ".probe", probe);
-        if (file >= 0) {
-            close(file);
-            unlink(probe.c_str());
-        } else if (mayOnlyBeRead(lastError())) {
-            // Nothing can be written there, so no game can spoil another's, and what is there can still be shown.
+        const std::error_code probing = makeProbe(writableDirectory_);
+        if (mayOnlyBeRead(probing)) {
+            // Nothing is to be written there, so no game can spoil another's, and what is there can still be shown.
             logLine("The data folder {} may only be read, so nothing will be kept", writableDirectory);
+            isReadOnly_ = true;
             error.clear();
         } else if (!error) {
-            error = lastError();
+            error = probing;
         }
     }
     if (error) {
@@ -143,6 +150,10 @@ Files::Files(const std::string& assetDirectory, const std::string& writableDirec
                 ? fmt::format("the data folder {} is in use by another game", writableDirectory)
                 : fmt::format("cannot write to the data folder {}: {}", writableDirectory, error.message()));
     }
+}
+
+bool Files::refusesNewFiles(const std::string& folder) {
+    return mayOnlyBeRead(makeProbe(folder));
 }
 
 Files::~Files() {

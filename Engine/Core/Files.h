@@ -27,6 +27,11 @@ public:
 
     /// Absolute, and ending with a separator.
     const std::string& writablePath() const { return writableDirectory_; }
+    /// Whether the writable directory lets this program make no file in it, by its mount or by its permissions. Nothing
+    /// is then to be written there, even to a file that could be: nothing keeps another game out.
+    bool isReadOnly() const { return isReadOnly_; }
+    /// Whether the folder lets this program make no file in it, by its mount or by its permissions.
+    static bool refusesNewFiles(const std::string& folder);
 
     /// Lets every path that begins with `prefix` stand for one in `directory`. Both end with a separator.
     void mount(std::string prefix, std::string directory);
@@ -66,6 +71,7 @@ private:
     std::string assetDirectory_;
     std::string writableDirectory_;
     int lock_ = -1;
+    bool isReadOnly_ = false;
     std::vector<std::pair<std::string, std::string>> mounts_;
 
     mutable std::mutex clearedMutex_;

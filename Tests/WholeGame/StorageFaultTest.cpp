@@ -6,8 +6,12 @@
 #include <optional>
 #include <regex>
 
+#include <linux/capability.h>
+#include <pwd.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include "Config/Config.h"
 #include "Core/Settings.h"
@@ -272,6 +276,33 @@ protected:
         playGame(kRace);
         quit();
     }
+
+    /// From the start: answers whether home said that the records can only be read, and checks that it said nothing
+    /// else of them, that the profile and its race on file show, and plays a race and a battle.
+    bool startAndPlay() {
+        reachHome();
+        const bool isTold = shows("The records can only be read,\nso games will not be saved.");
+        if (isTold) tap("options/options_ok.png");
+        EXPECT_THAT(texts(), Not(Contains(HasSubstr("will not be saved"))));
+        openList();
+        EXPECT_TRUE(shows("Ada"));
+        tap(kBack);
+        EXPECT_THAT(vantor::Database::getIntance().selectAllRaceRecordByPlayer(1), testing::SizeIs(1));
+        playGame(kRace);
+        playGame(kBattle);
+        return isTold;
+    }
+
+    /// Moves the records, with what SQLite keeps beside them, to another folder, and leaves a link in their place.
+    void linkRecordsElsewhere() {
+        for (const std::string& name : kRecordFiles) {
+            if (fs::exists(data / name)) fs::rename(data / name, elsewhere / name);
+        }
+        fs::create_symlink(elsewhere / "vantor.db", data / "vantor.db");
+    }
+
+    static inline const std::array<std::string, 3> kRecordFiles{"vantor.db", "vantor.db-wal", "vantor.db-shm"};
+    TemporaryFolder elsewhere;
 };
 
 TEST_F(RecordsOnFile, ALogThatHasLostItsIndexInAPlaceThatMayOnlyBeReadIsNeverPassedOver) {
@@ -295,7 +326,6 @@ protected:
     }
 
     const Place& place = GetParam();
-    TemporaryFolder elsewhere;
     std::optional<ReadOnlyMount> readOnly;
 };
 
@@ -304,13 +334,7 @@ TEST_P(Records, AreShownWhereverTheyLieAndGamesAreStoredWhereTheyCanBe) {
     if (HasFatalFailure()) return;
 
     const std::string folder = place.isLinked ? elsewhere.path() : data.path();
-    if (place.isLinked) {
-        for (const char* companion : {"", "-wal", "-shm"}) {
-            const std::string name = std::string("vantor.db") + companion;
-            if (fs::exists(data / name)) fs::rename(data / name, elsewhere / name);
-        }
-        fs::create_symlink(elsewhere / "vantor.db", data / "vantor.db");
-    }
+    if (place.isLinked) linkRecordsElsewhere();
     if (place.isReadOnly) {
         readOnly.emplace(folder);
         if (!readOnly->fault().empty())
@@ -319,20 +343,7 @@ TEST_P(Records, AreShownWhereverTheyLieAndGamesAreStoredWhereTheyCanBe) {
     disk.refuseIndex(place.indexError);
 
     reachHome();
-    constexpr auto kReadOnly = "The records can only be read,\nso games will not be saved.";
-    if (place.isReadOnly) {
-        EXPECT_THAT(texts(), Contains(kReadOnly));
-        tap("options/options_ok.png");
-    } else {
-        EXPECT_THAT(texts(), Not(Contains(HasSubstr("will not be saved"))));
-    }
-    openList();
-    EXPECT_TRUE(shows("Ada"));
-    tap(kBack);
-    EXPECT_THAT(vantor::Database::getIntance().selectAllRaceRecordByPlayer(1), testing::SizeIs(1));
-
-    playGame(kRace);
-    playGame(kBattle);
+    EXPECT_EQ(startAndPlay(), place.isReadOnly);
     EXPECT_EQ(gamesOnFile(), (place.isReadOnly ? Rows{"1", "0"} : Rows{"2", "1"}));
 }
 
@@ -348,6 +359,173 @@ INSTANTIATE_TEST_SUITE_P(
                     Place{"ReadOnlyThroughALink", false, true, true},
                     Place{"ReadOnlyThroughALinkAfterAKill", true, true, true}),
     testing::PrintToStringParamName());
+
+/// This thread, and the threads that it starts, act as the account "nobody": what they may write, make and change is
+/// that account's, as for a player's game. They may still read and search every folder, since the game's own files may
+/// lie where only root may read. Other threads stay root.
+class AsAnotherAccount {
+public:
+    AsAnotherAccount() {
+        const passwd* account = getpwnam("nobody");
+        if (geteuid() != 0 || account == nullptr) {
+            fault_ = geteuid() != 0 ? "the tests do not run as root" : "there is no account nobody";
+            return;
+        }
+        groups_.resize(std::max(getgroups(0, nullptr), 0));
+        groups_.resize(std::max(getgroups(static_cast<int>(groups_.size()), groups_.data()), 0));
+        // Straight to the kernel, which changes this thread alone; the C library would change every thread.
+        isSwitched_ = syscall(SYS_setgroups, 0, nullptr) == 0 && syscall(SYS_setresgid, -1, account->pw_gid, -1) == 0 &&
+                      syscall(SYS_setresuid, -1, account->pw_uid, -1) == 0;
+        // Root's permitted capabilities stay, so that they come back with root.
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> capabilities{};
+        const bool isReading = isSwitched_ && syscall(SYS_capget, &header, capabilities.data()) == 0 &&
+                               (capabilities[0].effective = 1U << CAP_DAC_READ_SEARCH,
+                                syscall(SYS_capset, &header, capabilities.data()) == 0);
+        if (!isReading) fault_ = std::strerror(errno);
+    }
+    ~AsAnotherAccount() {
+        if (isSwitched_) {
+            syscall(SYS_setresuid, -1, 0, -1);
+            syscall(SYS_setresgid, -1, 0, -1);
+            syscall(SYS_setgroups, static_cast<long>(groups_.size()), groups_.data());
+        }
+    }
+    AsAnotherAccount(const AsAnotherAccount&) = delete;
+    AsAnotherAccount& operator=(const AsAnotherAccount&) = delete;
+
+    /// Why this thread could not act as the account; empty when it does.
+    const std::string& fault() const { return fault_; }
+
+    static void own(const fs::path& path) {
+        const passwd* account = getpwnam("nobody");
+        ASSERT_NE(account, nullptr);
+        ASSERT_EQ(lchown(path.c_str(), account->pw_uid, account->pw_gid), 0) << path;
+        if (!fs::is_directory(fs::symlink_status(path))) return;
+        for (const auto& entry : fs::recursive_directory_iterator(path)) {
+            ASSERT_EQ(lchown(entry.path().c_str(), account->pw_uid, account->pw_gid), 0) << entry.path();
+        }
+    }
+
+private:
+    std::vector<gid_t> groups_;
+    bool isSwitched_ = false;
+    std::string fault_;
+};
+
+/// How a folder or a file comes to be one that a player's account may not write, and how it is made writable again.
+/// Each is done by root, on the folder that holds `vantor.db` and on what root's games left there.
+struct Form {
+    const char* name;
+    void (*restrict)(const fs::path& folder);
+    void (*release)(const fs::path& folder);
+    bool isKilled = false;
+    /// `vantor.db` is a link to the file in another folder, and that folder is the one restricted.
+    bool isLinked = false;
+};
+
+void PrintTo(const Form& form, std::ostream* out) {
+    *out << form.name;
+}
+
+void setMode(const fs::path& path, fs::perms mode) {
+    fs::permissions(path, mode, fs::perm_options::replace);
+}
+
+void ownFolderMayOnlyBeRead(const fs::path& folder) {
+    AsAnotherAccount::own(folder);
+    // So that no game is kept out by another, as for a backup copied in.
+    fs::remove(folder / "vantor.lock");
+    setMode(folder, fs::perms(0555));
+}
+
+void ownFolderMayBeWritten(const fs::path& folder) {
+    setMode(folder, fs::perms(0755));
+}
+
+void anotherAccountsFolder(const fs::path& folder) {
+    setMode(folder, fs::perms(0755));
+}
+
+void fileMayOnlyBeRead(const fs::path& folder) {
+    AsAnotherAccount::own(folder);
+    setMode(folder / "vantor.db", fs::perms(0444));
+}
+
+void fileMayBeWritten(const fs::path& folder) {
+    setMode(folder / "vantor.db", fs::perms(0644));
+}
+
+/// Root has read the records since, and left its log and index, which the account may only read.
+void anotherAccountsLog(const fs::path& folder) {
+    AsAnotherAccount::own(folder);
+    for (const char* companion : {"vantor.db-wal", "vantor.db-shm"})
+        ASSERT_EQ(lchown((folder / companion).c_str(), 0, 0), 0);
+}
+
+const Form kForms[]{
+    {"OwnFolder", ownFolderMayOnlyBeRead, ownFolderMayBeWritten},
+    {"OwnFolderAfterAKill", ownFolderMayOnlyBeRead, ownFolderMayBeWritten, true},
+    {"OwnFolderThroughALink", ownFolderMayOnlyBeRead, ownFolderMayBeWritten, false, true},
+    {"AnotherAccountsFolder", anotherAccountsFolder, AsAnotherAccount::own},
+    {"AnotherAccountsFolderAfterAKill", anotherAccountsFolder, AsAnotherAccount::own, true},
+    {"AnotherAccountsFolderThroughALink", anotherAccountsFolder, AsAnotherAccount::own, true, true},
+    {"OwnFile", fileMayOnlyBeRead, fileMayBeWritten},
+    {"OwnFileAfterAKill", fileMayOnlyBeRead, fileMayBeWritten, true},
+    {"AnotherAccountsLogBesideTheFile", anotherAccountsLog, AsAnotherAccount::own, true},
+};
+
+class RecordsOfAnAccount : public RecordsOnFile, public testing::WithParamInterface<Form> {
+protected:
+    /// As the account, from the start to the end of a race and a battle.
+    bool playAsTheAccount() {
+        const AsAnotherAccount account;
+        if (!account.fault().empty()) ADD_FAILURE() << account.fault();
+        const bool isTold = startAndPlay();
+        quit();
+        return isTold;
+    }
+
+    /// Read from a copy: root would take in and remove what SQLite keeps beside the file, which is the account's to
+    /// meet.
+    Rows gamesOnFile(const fs::path& folder, const std::string& sql) {
+        const TemporaryFolder copy;
+        for (const std::string& name : kRecordFiles) {
+            if (fs::exists(folder / name)) fs::copy_file(folder / name, copy / name);
+        }
+        return DatabaseFile(copy.path()).run(sql);
+    }
+
+    const Form& form = GetParam();
+};
+
+TEST_P(RecordsOfAnAccount, AreShownWhereItMayNotWriteAndStoredOnceItMay) {
+    if (const AsAnotherAccount account; !account.fault().empty())
+        GTEST_SKIP() << "This test cannot act as another account: " << account.fault();
+    playRaceAfterProfile(form.isKilled);
+    if (HasFatalFailure()) return;
+    const fs::path folder = form.isLinked ? elsewhere.path() : data.path();
+    if (form.isLinked) {
+        linkRecordsElsewhere();
+        AsAnotherAccount::own(data.path());
+    }
+    form.restrict(folder);
+    if (HasFatalFailure()) return;
+
+    constexpr auto kGames = "SELECT count(*) FROM record; SELECT count(*) FROM battle_record";
+    EXPECT_TRUE(playAsTheAccount());
+    EXPECT_EQ(gamesOnFile(folder, kGames), (Rows{"1", "0"}));
+
+    form.release(folder);
+    EXPECT_FALSE(playAsTheAccount());
+    EXPECT_EQ(gamesOnFile(folder, kGames), (Rows{"2", "1"}));
+    EXPECT_EQ(gamesOnFile(folder,
+                          "SELECT count(DISTINCT game_round) FROM (SELECT game_round FROM record UNION ALL "
+                          "SELECT game_round FROM battle_record)"),
+              Rows{"3"});
+}
+
+INSTANTIATE_TEST_SUITE_P(, RecordsOfAnAccount, testing::ValuesIn(kForms), testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace testing_support
