@@ -345,6 +345,11 @@ TEST_P(Records, AreShownWhereverTheyLieAndGamesAreStoredWhereTheyCanBe) {
     reachHome();
     EXPECT_EQ(startAndPlay(), place.isReadOnly);
     EXPECT_EQ(gamesOnFile(), (place.isReadOnly ? Rows{"1", "0"} : Rows{"2", "1"}));
+    if (!place.isReadOnly) return;
+
+    // Mounted so that it may be written again.
+    EXPECT_FALSE(startAndPlay());
+    EXPECT_EQ(gamesOnFile(), (Rows{"2", "1"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -456,6 +461,12 @@ void fileMayBeWritten(const fs::path& folder) {
     setMode(folder / "vantor.db", fs::perms(0644));
 }
 
+/// Copied in by root, as with `sudo cp`.
+void anotherAccountsFile(const fs::path& folder) {
+    AsAnotherAccount::own(folder);
+    ASSERT_EQ(lchown((folder / "vantor.db").c_str(), 0, 0), 0);
+}
+
 /// Root has read the records since, and left its log and index, which the account may only read.
 void anotherAccountsLog(const fs::path& folder) {
     AsAnotherAccount::own(folder);
@@ -472,6 +483,7 @@ const Form kForms[]{
     {"AnotherAccountsFolderThroughALink", anotherAccountsFolder, AsAnotherAccount::own, true, true},
     {"OwnFile", fileMayOnlyBeRead, fileMayBeWritten},
     {"OwnFileAfterAKill", fileMayOnlyBeRead, fileMayBeWritten, true},
+    {"AnotherAccountsFile", anotherAccountsFile, AsAnotherAccount::own},
     {"AnotherAccountsLogBesideTheFile", anotherAccountsLog, AsAnotherAccount::own, true},
 };
 
