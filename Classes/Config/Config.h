@@ -121,13 +121,13 @@ public:
     /// 05/03/2017, and 09:41PM on a second line
     static std::string getCurrentDateType2();
 
-    /// 01:15:45
+    /// 01:15:45, to the nearest hundredth, as every time below
     static std::string formatTime(float seconds);
     /// The same, but --:--:-- for -1
     static std::string formatTimeTwoDigi(float seconds);
     /// 01:15.45, and never less than zero
     static std::string formatTimeWithDim(float seconds);
-    /// 1:15
+    /// 1:15, the whole seconds of the time to the hundredth
     static std::string formatTimeForBattleDetail(float seconds);
     /// The time in hundredths as the texts above give it: 7545 for 01:15.45.
     static int toHundredths(float seconds);

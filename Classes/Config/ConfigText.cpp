@@ -26,8 +26,11 @@ ClockReading readingOf(float time) {
     constexpr float kLongest = 1e7f;
     time = std::isnan(time) ? 0 : std::clamp(time, -kLongest, kLongest);
 
-    const int whole = static_cast<int>(std::floor(time));
-    return {whole / 60, whole % 60, static_cast<int>(time * 100) % 100};
+    // A sum of hundredths in single precision lies a little under or over its true value, so the nearest hundredth is
+    // the time, whichever side the sum fell on.
+    const auto hundredths = std::llround(static_cast<double>(time) * 100);
+    const auto whole = static_cast<int>(hundredths / 100);
+    return {whole / 60, whole % 60, static_cast<int>(hundredths % 100)};
 }
 
 struct LetterWidth {

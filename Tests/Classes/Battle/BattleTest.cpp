@@ -54,7 +54,7 @@ TEST_F(BattleScene, TheClockStartsAfterTheCountdownAndNothingCountsBefore) {
         wait(seconds - 0.01);
         send({hit(5), kAttackOn, kDestroyed, kForcedEnd, kEnd, kTimeOut});
         wait(0.01 + 2.5);
-        EXPECT_THAT(texts(), ElementsAre(testing::StartsWith("05:57.4"), "TIME\nLEFT"));
+        EXPECT_THAT(texts(), ElementsAre("05:57.50", "TIME\nLEFT"));
         EXPECT_EQ(percentage(), "100");
     }
     EXPECT_THAT(music(), HasSubstr("electronic-hard-rock"));

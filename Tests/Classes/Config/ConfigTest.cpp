@@ -12,14 +12,25 @@ using namespace vantor;
 using testing::ElementsAre;
 using testing::MatchesRegex;
 
-TEST(ConfigTexts, TimesAreCutToTheHundredthNotRounded) {
-    EXPECT_EQ(Config::formatTime(75.456f), "01:15:45");
-    EXPECT_EQ(Config::formatTime(0.99999934f), "00:00:99");
+TEST(ConfigTexts, TimesAreShownToTheirNearestHundredth) {
+    // Sums of hundredths as single-precision floats make them, a little under or over the true time.
+    const std::vector<std::tuple<float, std::string, std::string>> cases{
+        {0.99999934f, "00:01:00", "00:01.00"},  // a hundred ticks of the clock
+        {46.918133f, "00:46:92", "00:46.92"},   // a lap of 4,692 ticks
+        {42.699997f, "00:42:70", "00:42.70"},   // 10.1 + 23.5 + 9.1
+        {42.700001f, "00:42:70", "00:42.70"},   // 14.5 + 21.2 + 7.0
+        {59.995937f, "01:00:00", "01:00.00"},   // a lap of 6,000 ticks
+        {75.456f, "01:15:46", "01:15.46"},     {0.5f, "00:00:50", "00:00.50"}, {0, "00:00:00", "00:00.00"},
+    };
+    for (const auto& [seconds, shown, withDim] : cases) {
+        EXPECT_EQ(Config::formatTime(seconds), shown) << seconds;
+        EXPECT_EQ(Config::formatTimeWithDim(seconds), withDim) << seconds;
+    }
     EXPECT_EQ(Config::formatTimeTwoDigi(-1), "--:--:--");
     EXPECT_EQ(Config::formatTimeTwoDigi(0), "00:00:00");
     EXPECT_EQ(Config::formatTimeWithDim(-1.5f), "00:00.00");
-    EXPECT_EQ(Config::formatTimeWithDim(0.5f), "00:00.50");
     EXPECT_EQ(Config::formatTimeForBattleDetail(245.7f), "4:05");
+    EXPECT_EQ(Config::formatTimeForBattleDetail(59.999996f), "1:00");
     EXPECT_EQ(Config::formatTimeForBattleDetail(1e30f), "166666:40");
 }
 

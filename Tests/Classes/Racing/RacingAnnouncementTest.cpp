@@ -95,7 +95,7 @@ TEST_F(RaceAnnouncements, NamesAndTimesChangeRowsTogetherWhileThePopUpIsStillSee
     flyLaps({{1, {}}, {2, {1}}});
     wait(0.1);
     EXPECT_THAT(detailNames(), ElementsAre("ID2", "ID1", "--", "--", "--", "--", "--", "--"));
-    EXPECT_EQ(detailTimes("ID2").at(0), "00:00:99");
+    EXPECT_EQ(detailTimes("ID2").at(0), "00:01:00");
     EXPECT_EQ(detailTimes("ID1").at(1), "--:--:--");
 }
 

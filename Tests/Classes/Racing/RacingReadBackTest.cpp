@@ -77,7 +77,7 @@ TEST_F(RaceReadBack, ADroneThatIsLeftOutMidRaceKeepsItsTimesWhichRunNoMore) {
     send({crossing(1, 1), crossing(8, 0)});
     wait(2);
     EXPECT_THAT(detailNames(), ElementsAre("ID6", "ID1", "ID2", "ID3", "ID4", "ID5", "ID7", "ID8"));
-    EXPECT_THAT(detailTimes("ID1"), ElementsAre("00:02:99", "--:--:--", "--:--:--", "00:02:00", "00:02:99"));
+    EXPECT_THAT(detailTimes("ID1"), ElementsAre("00:03:00", "--:--:--", "--:--:--", "00:03:00", "00:03:00"));
 
     send({kEnd});
     EXPECT_THAT(stored("rank, drone_id, printf('%.2f', lap1_time), finish_lap1"),

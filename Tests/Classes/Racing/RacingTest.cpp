@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "RaceRecord/RaceRecord.h"
 #include "RacingOverview/RacingOverview.h"
 #include "Support/RaceTest.h"
 
@@ -9,6 +10,11 @@ namespace {
 class Race : public RaceTest {
 protected:
     bool showsDetailBoard() { return shows("AVERAGE"); }
+    /// The top two rows of the detail board.
+    Names leaders() {
+        const Names names = detailNames();
+        return {names.begin(), names.begin() + 2};
+    }
 };
 
 TEST_F(Race, TheCountdownBeginsWhereTheStartCommandSaysAndLeavesNothingBehind) {
@@ -41,7 +47,7 @@ TEST_F(Race, TheFirstCrossingStartsTheClockEvenDuringTheCountdown) {
     wait(0.5);
     send({crossing(7, 0)});  // not even one of this race's drones
     wait(1);
-    EXPECT_THAT(texts(), IsSupersetOf({"RACING 01", "00:00:99"}));
+    EXPECT_THAT(texts(), IsSupersetOf({"RACING 01", "00:01:00"}));
     EXPECT_EQ(music(), "sound/bg/dynamo-no-rhythm-synth_16bit 44hz MONO.mp3");
 }
 
@@ -70,7 +76,7 @@ TEST_F(Race, AStarterTakesTheTopRowAndNoOtherRowShowsIt) {
     wait(1);
     showDetail();
     EXPECT_THAT(detailNames(), ElementsAre("ID3", "ID2", "--", "--", "--", "--", "--", "--"));
-    EXPECT_THAT(detailTimes("ID3"), ElementsAre("00:02:99", "--:--:--", "--:--:--", "00:02:00", "00:02:99"));
+    EXPECT_THAT(detailTimes("ID3"), ElementsAre("00:03:00", "--:--:--", "--:--:--", "00:03:00", "00:03:00"));
     EXPECT_THAT(detailTimes("--"), testing::Each("--:--:--"));
 
     send({kForcedEnd});
@@ -87,17 +93,17 @@ TEST_F(Race, TheLiveBoardShowsEachKindOfSlotRunningAndFinished) {
     flyLaps({{1, {1.11}}, {2, {2.22}}, {3, {}}, {4, {}}});
     wait(0.33);
     EXPECT_THAT(slotOf("ID1", 8),
-                ElementsAre("LAP", "2/3", "LAP 1", "LAP 2", "LAP 3", "00:01:10", "00:01:43", "--:--:--"));
-    EXPECT_THAT(slotOf("ID2", 4), ElementsAre("LAP", "2/3", "LAP 2", "00:00:32"));
-    EXPECT_THAT(slotOf("ID4", 8), ElementsAre("LAP", "1/3", "00:02:54", "5", "--", "LAP", "--", "--:--:--"));
+                ElementsAre("LAP", "2/3", "LAP 1", "LAP 2", "LAP 3", "00:01:11", "00:01:44", "--:--:--"));
+    EXPECT_THAT(slotOf("ID2", 4), ElementsAre("LAP", "2/3", "LAP 2", "00:00:33"));
+    EXPECT_THAT(slotOf("ID4", 8), ElementsAre("LAP", "1/3", "00:02:55", "5", "--", "LAP", "--", "--:--:--"));
 
     for (const int drone : {1, 2, 3, 4}) {
         send({crossing(drone, 1), crossing(drone, 2), crossing(drone, 3)});
         wait(1);
     }
     wait(5);
-    EXPECT_THAT(slotOf("ID1", 3), ElementsAre("FINISHED", "TOTAL", "00:02:54"));
-    EXPECT_THAT(slotOf("ID2", 3), ElementsAre("TOTAL", "00:03:54", "FINISHED"));
+    EXPECT_THAT(slotOf("ID1", 3), ElementsAre("FINISHED", "TOTAL", "00:02:55"));
+    EXPECT_THAT(slotOf("ID2", 3), ElementsAre("TOTAL", "00:03:55", "FINISHED"));
     EXPECT_THAT(slotOf("ID4", 2), ElementsAre("FINISHED", "5"));
     EXPECT_THAT(pictures(), IsSupersetOf({"racing/racing_overview_1st_2.png", "racing/racing_overview_3rd_2.png",
                                           "racing/racing_overview_other_2.png", "racing/racing_overview_other.png"}));
@@ -138,10 +144,6 @@ TEST_F(Race, DronesThatNeverStartOrNeverComeBackAreDisqualifiedAndTheRaceEnds) {
 }
 
 TEST_F(Race, TimesThatTheBoardShowsAlikeRankInCheckInOrderLiveAndAfterAReadBack) {
-    const auto leaders = [this] {
-        const Names names = detailNames();
-        return Names(names.begin(), names.begin() + 2);
-    };
     // Each pair adds up alike, but as floats the second drone's sum is the smaller.
     for (const std::vector<int>& drones : {std::vector{1, 2}, std::vector{2, 1}}) {
         SCOPED_TRACE(fmt::format("drone {} checked in first", drones[0]));
@@ -159,6 +161,44 @@ TEST_F(Race, TimesThatTheBoardShowsAlikeRankInCheckInOrderLiveAndAfterAReadBack)
         wait(5);
         EXPECT_THAT(leaders(), ElementsAreArray(inCheckInOrder));
         quit();
+    }
+}
+
+TEST_F(Race, TimesShowTheirTrueSumsWhereverTheyAreShownAndThoseShownAlikeRankInCheckInOrder) {
+    struct Case {
+        std::string total, onTheCard;
+        std::map<int, std::vector<double>> flown;
+        std::map<int, std::vector<int>> readBackTenths;
+    };
+    // In each pair the laps add up alike, but as floats the first sum lies just under its hundredth.
+    const std::vector<Case> cases{
+        {"00:42:70", "00:42.70", {}, {{1, {101, 235, 91}}, {2, {145, 212, 70}}}},
+        {"01:07:48", "01:07.48", {{1, {38.59, 8.01, 20.88}}, {2, {20, 20, 27.48}}}, {}},
+    };
+    for (const Case& race : cases) {
+        for (const std::vector<int>& drones : {std::vector{1, 2}, std::vector{2, 1}}) {
+            SCOPED_TRACE(fmt::format("{}, drone {} checked in first", race.total, drones[0]));
+            const Names inCheckInOrder{fmt::format("ID{}", drones[0]), fmt::format("ID{}", drones[1])};
+            checkIn(drones);
+            flyLaps(race.flown);
+            std::vector<std::vector<int>> records;
+            for (const auto& [drone, tenths] : race.readBackTenths) records.push_back(recordOf(drone, tenths));
+            if (!records.empty()) readBack(records);
+            wait(1);
+            EXPECT_TRUE(shows(race.onTheCard));
+            wait(12);
+            EXPECT_EQ(boxesOf(race.total).size(), 2);  // the live board's two totals
+            showDetail();
+            EXPECT_THAT(leaders(), ElementsAreArray(inCheckInOrder));
+            for (const std::string& name : inCheckInOrder) EXPECT_EQ(detailTimes(name).back(), race.total);
+
+            const auto record = make<RecordModel>();
+            record->id = static_cast<int>(database().number("SELECT max(id) FROM record"));
+            pushScene([&] { return RaceRecord::createScene(record); });
+            EXPECT_THAT(leaders(), ElementsAreArray(inCheckInOrder));
+            for (const std::string& name : inCheckInOrder) EXPECT_EQ(detailTimes(name).back(), race.total);
+            quit();
+        }
     }
 }
 
