@@ -1,5 +1,7 @@
 #include "LapClear/LapClear.h"
 
+#include <cstdlib>
+
 #include <fmt/core.h>
 
 namespace vantor {
@@ -70,8 +72,11 @@ void LapClear::initData(PlayerTimer& first, PlayerTimer& second) {
 
 std::string LapClear::comparePreviousLapTime(const PlayerTimer& timer) {
     if (timer.currentLap < 2) return PlayerFrame::kNoDifference;
-    const float difference = timer.lap(timer.currentLap).time - timer.lap(timer.currentLap - 1).time;
-    return fmt::format("{}{:.1f}", difference > 0 ? "+" : "", difference);
+    // The difference of the laps as the boards show them, in tenths, halves away from zero.
+    const int difference = Config::toHundredths(timer.lap(timer.currentLap).time) -
+                           Config::toHundredths(timer.lap(timer.currentLap - 1).time);
+    const int tenths = (std::abs(difference) + 5) / 10;
+    return fmt::format("{}{}.{}", difference > 0 ? "+" : difference < 0 ? "-" : "", tenths / 10, tenths % 10);
 }
 
 void LapClear::setRank(int position) {

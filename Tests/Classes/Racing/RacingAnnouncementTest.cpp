@@ -62,6 +62,21 @@ TEST_F(RaceAnnouncements, AnOvertakeShowsTheLapThePlaceAndBothCardsAndThenSweeps
     EXPECT_FALSE(shows(kGainLight) || shows(kLossLight));
 }
 
+TEST_F(RaceAnnouncements, ALapShowsItsTrueHundredthAndTheCardsItsDifferenceFromTheLapBefore) {
+    checkIn({1, 2});
+    showDetail();
+    flyLaps({{1, {46.92}}, {2, {40}}});
+    EXPECT_THAT(detailTimes("ID1"), ElementsAre("00:46:92", "--:--:--", "--:--:--", "00:46:00", "00:46:92"));
+
+    wait(12.97);
+    send({crossing(1, 2)});
+    wait(frames(39));
+    EXPECT_EQ(letters(), "lap2clear-20.1");  // 19.89 after 40.00, on the passed drone's card
+    wait(frames(31));
+    EXPECT_EQ(letters(), "lap2clear-34.0");                   // 12.97 after 46.92, on the mover's
+    EXPECT_THAT(texts(), IsSupersetOf({"ID1", "00:59.89"}));  // the total on the mover's card
+}
+
 using FreshRace = RaceTest;
 
 TEST_F(FreshRace, WithNoStoredLevelTheMusicComesBackFromAPopUpAtTheLevelItStartedAt) {
