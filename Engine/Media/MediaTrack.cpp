@@ -90,7 +90,9 @@ std::unique_ptr<MediaTrack> MediaTrack::open(const std::string& path, Kind kind)
 
 std::unique_ptr<MediaTrack> MediaTrack::openStill(const std::string& path, const char* format, StillDecoding decoding) {
     const AVInputFormat* known = av_find_input_format(format);
-    return known ? openAddress("file:" + path, known, Kind::Pictures, decoding) : nullptr;
+    auto track = known ? openAddress("file:" + path, known, Kind::Pictures, decoding) : nullptr;
+    if (track) track->isStill_ = true;
+    return track;
 }
 
 std::unique_ptr<MediaTrack> MediaTrack::openCamera(const std::string& device) {
@@ -210,8 +212,11 @@ bool MediaTrack::paint(Image& image) {
 
     const int* colorSpace = sws_getCoefficients(current_->colorspace);
     constexpr int kUnchanged = 1 << 16;
-    sws_setColorspaceDetails(converter_.get(), colorSpace, current_->color_range == AVCOL_RANGE_JPEG ? 1 : 0,
-                             colorSpace, 1, 0, kUnchanged, kUnchanged);
+    // Left unsaid, swscale would take the samples of most pictures to run from 16 to 235, and clip their ends.
+    const bool isFullRange =
+        current_->color_range == AVCOL_RANGE_UNSPECIFIED ? isStill_ : current_->color_range == AVCOL_RANGE_JPEG;
+    sws_setColorspaceDetails(converter_.get(), colorSpace, isFullRange ? 1 : 0, colorSpace, 1, 0, kUnchanged,
+                             kUnchanged);
 
     const std::array<std::uint8_t*, 4> planes{reinterpret_cast<std::uint8_t*>(image.pixels().data())};
     const std::array<int, 4> strides{width * static_cast<int>(sizeof(Color))};

@@ -87,6 +87,8 @@ private:
     bool hasUpcoming_ = false;
     /// A photo is worth more care than a frame of a video.
     bool isPhoto_ = false;
+    /// Picture files that leave the range of their samples unsaid mean the whole of it, as grey ones and TIFFs do.
+    bool isStill_ = false;
     Owned<SwsContext> converter_;
 };
 

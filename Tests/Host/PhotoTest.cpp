@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <set>
 
 #include "Host/HostTest.h"
@@ -105,6 +106,55 @@ open('{}', 'wb').write(out + b'\xff\xd9')")py",
         return data / name;
     }
 
+    /// Bands of the greys 8, 16, 235 and 245 from left to right, made by PIL into the format of the name's ending
+    /// through a Python expression of `image`, and saved with these options.
+    std::string tonesPhoto(const std::string& name, PixelSize size, const std::string& conversion,
+                           const std::string& options) {
+        runTool(
+            R"py(/usr/bin/python3 -c "
+from PIL import Image
+width, height = {}, {}
+image = Image.new('L', (width, height))
+image.putdata([(8, 16, 235, 245)[x * 4 // width] for y in range(height) for x in range(width)])
+({}).save('{}', {})")py",
+            size.width, size.height, conversion, data / name, options);
+        return data / name;
+    }
+
+    /// The same bands in a grey JPEG of 8 or 12 bits, in flat blocks or lossless, which PIL writes neither of.
+    std::string greyJpeg(const std::string& name, PixelSize size, int bits, bool isLossless) {
+        runTool(
+            R"py(/usr/bin/python3 -c "
+import struct
+width, height, bits, lossless = {}, {}, {}, {}
+def segment(marker, body): return struct.pack('>BBH', 0xFF, marker, len(body) + 2) + body
+def code(value):
+    size = abs(value).bit_length()
+    return format(size, '05b') + (format(value if value > 0 else value + (1 << size) - 1, '0%db' % size) if size else '')
+tones = [tone << bits - 8 for tone in (8, 16, 235, 245)]
+if lossless:
+    # Each sample differs from the one to its left; the first of a row, from the one above it.
+    band = [tones[x * 4 // width] for x in range(width)]
+    row = ''.join(code(b - a) for a, b in zip(band, band[1:]))
+    stream = code(band[0] - (1 << bits - 1)) + row + (code(0) + row) * (height - 1)
+    sof, scan = 0xC3, bytes([1, 1, 0, 1, 0, 0])
+else:
+    # Flat blocks, each with only its difference in level from the one before it, and an end of block.
+    across, down = -(-width // 8), -(-height // 8)
+    levels = [0] + [8 * (tones[c * 32 // width] - (1 << bits - 1)) for c in range(across)] * down
+    stream = ''.join(code(b - a) + '0' for a, b in zip(levels, levels[1:]))
+    sof, scan = 0xC1 if bits > 8 else 0xC0, bytes([1, 1, 0, 0, 63, 0])
+stream += '1' * (-len(stream) % 8)
+data = int(stream, 2).to_bytes(len(stream) // 8, 'big').replace(b'\xff', b'\xff\x00')
+out = b'\xff\xd8' + segment(0xDB, bytes(1) + bytes([1] * 64))
+out += segment(sof, struct.pack('>BHHB', bits, height, width, 1) + bytes([1, 17, 0]))
+out += segment(0xC4, bytes([0] + [0] * 4 + [17] + [0] * 11) + bytes(range(17)))
+out += segment(0xC4, bytes([16, 1] + [0] * 15 + [0]))
+open('{}', 'wb').write(out + segment(0xDA, scan) + data + b'\xff\xd9')")py",
+            size.width, size.height, bits, isLossless ? "True" : "False", data / name);
+        return data / name;
+    }
+
     /// What the game is given for this file; no pixels if it is given nothing.
     Image pick(const std::string& path) {
         const auto before = heard.photos.size();
@@ -154,6 +204,61 @@ TEST_F(PhotoImport, ALargeOneIsScaledDownAndASmallOneKept) {
     EXPECT_EQ(pick(photoFile("large.jpg", {4000, 1000}, 6)).size(), (PixelSize{512, 2048}));
     EXPECT_EQ(pick(photoFile("thin.png", {20'000, 2})).size(), (PixelSize{2048, 1}));
     EXPECT_EQ(pick(photoFile("tiny.png", {1, 1})).size(), (PixelSize{1, 1}));
+}
+
+TEST_F(PhotoImport, ItKeepsItsDarkestAndLightestTonesWhetherItIsScaledOrNot) {
+    struct Case {
+        std::string name;
+        std::function<std::string(const std::string&, PixelSize)> made;
+        std::array<int, 4> tones = {8, 16, 235, 245};
+    };
+    const auto byPil = [this](std::string conversion, std::string options) {
+        return
+            [=, this](const std::string& name, PixelSize size) { return tonesPhoto(name, size, conversion, options); };
+    };
+    const auto byHand = [this](int bits, bool isLossless) {
+        return [=, this](const std::string& name, PixelSize size) { return greyJpeg(name, size, bits, isLossless); };
+    };
+    const std::array cases{
+        Case{"grey.jpg", byPil("image", "quality=100")},
+        Case{"grey scans.jpg", byPil("image", "quality=100, progressive=True")},
+        Case{"deep grey.jpg", byHand(12, false)},
+        Case{"deep lossless grey.jpg", byHand(12, true)},
+        Case{"colour.jpg", byPil("image.convert('RGB')", "quality=100")},
+        Case{"cmyk.jpg", byPil("image.convert('CMYK')", "quality=100")},
+        Case{"grey.tiff", byPil("image", "compression='raw'")},
+        Case{"deep grey.tiff",
+             byPil("image.convert('I').point(lambda tone: tone * 257).convert('I;16')", "compression='raw'")},
+        Case{"grey and alpha.tiff", byPil("image.convert('LA')", "compression='raw'")},
+        Case{"one bit.tiff",
+             byPil("image.convert('1', dither=Image.Dither.NONE)", "compression='raw'"),
+             {0, 0, 255, 255}},  // black and white are all that one bit holds
+        Case{"palette.tiff", byPil("image.convert('P')", "compression='raw'")},
+        Case{"colour.tiff", byPil("image.convert('RGB')", "compression='raw'")},
+        Case{"ycbcr.tiff", byPil("image.convert('RGB').convert('YCbCr')", "compression='raw'")},
+        Case{"lossy.webp", byPil("image.convert('RGB')", "quality=100")},
+        Case{"lossless.webp", byPil("image", "lossless=True")},
+        Case{"grey.gif", byPil("image", "")},
+        Case{"grey.bmp", byPil("image", "")},
+        Case{"grey.png", byPil("image", "")},
+    };
+    for (const auto& [name, made, tones] : cases) {
+        // Converted only, and scaled down to the photo's size as well.
+        for (const PixelSize size : {PixelSize{64, 16}, PixelSize{4100, 16}}) {
+            SCOPED_TRACE(fmt::format("{} of {} x {}", name, size.width, size.height));
+            const Image photo = pick(made(name, size));
+            const auto [width, height] = photo.size();
+            EXPECT_GT(width, 0);
+            if (width == 0) continue;
+            std::vector<Color> bands;
+            for (int band = 0; band < 4; ++band) bands.push_back(photo.at(width * (2 * band + 1) / 8, height / 2));
+            const auto grey = [](int tone) {
+                const auto level = static_cast<std::uint8_t>(tone);
+                return IsAbout(Color{level, level, level});
+            };
+            EXPECT_THAT(bands, ElementsAre(grey(tones[0]), grey(tones[1]), grey(tones[2]), grey(tones[3])));
+        }
+    }
 }
 
 TEST_F(PhotoImport, WhatIsNoPictureGivesAMessageAndNoAnswer) {
