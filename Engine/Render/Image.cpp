@@ -94,7 +94,10 @@ std::optional<JpegFrame> parseJpegFrame(int marker, std::span<const std::uint8_t
     const std::size_t components = header[7];
     if (components == 0 || length != kFixedPart + 3 * components || header.size() < length) return std::nullopt;
 
-    JpegFrame frame{.size = {number(5), number(3)}, .isProgressive = (marker & 0x3) == 0x2, .precision = header[2]};
+    JpegFrame frame{.size = {number(5), number(3)},
+                    .isProgressive = (marker & 0x3) == 0x2,
+                    .precision = header[2],
+                    .isLossless = (marker & 0x3) == 0x3};
     // Each component's number, its sampling factors across and down, and its quantisation table.
     for (std::size_t factors = kFixedPart + 1; factors < length; factors += 3) {
         frame.sampling.emplace_back(std::max(1, header[factors] >> 4), std::max(1, header[factors] & 0xF));

@@ -22,6 +22,8 @@ struct JpegFrame {
     bool isProgressive = false;
     /// Bits in each sample.
     int precision = 8;
+    /// Whether every sample is kept as it was taken, rather than as waves of detail.
+    bool isLossless = false;
 };
 
 /// Reads on from just after the picture's start marker, to its frame header. None when the file ends, or a scan begins,

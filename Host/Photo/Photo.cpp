@@ -99,8 +99,9 @@ std::int64_t halved(std::int64_t side, int halvings) {
 
 /// How often the sides of this JPEG can be halved as it is decoded, and still give its photo every pixel.
 int halvingsFor(const JpegFrame& frame) {
-    // The decoder gives samples deeper than 8 bits the wrong colours when it halves them.
-    if (frame.precision > 8) return 0;
+    // The decoder gives samples deeper than 8 bits the wrong colours when it halves them, and cannot halve a lossless
+    // picture at all.
+    if (frame.precision > 8 || frame.isLossless) return 0;
     const int longer = std::max(frame.size.width, frame.size.height);
     int halvings = 0;
     while (halvings < kMostHalvings && halved(longer, halvings + 1) >= kLargestPhotoSide) ++halvings;

@@ -223,6 +223,7 @@ TEST_F(PhotoImport, ItKeepsItsDarkestAndLightestTonesWhetherItIsScaledOrNot) {
         Case{"grey.jpg", byPil("image", "quality=100")},
         Case{"grey scans.jpg", byPil("image", "quality=100, progressive=True")},
         Case{"deep grey.jpg", byHand(12, false)},
+        Case{"lossless grey.jpg", byHand(8, true)},
         Case{"deep lossless grey.jpg", byHand(12, true)},
         Case{"colour.jpg", byPil("image.convert('RGB')", "quality=100")},
         Case{"cmyk.jpg", byPil("image.convert('CMYK')", "quality=100")},
