@@ -95,6 +95,11 @@ std::unique_ptr<MediaTrack> MediaTrack::openStill(const std::string& path, const
     return track;
 }
 
+std::int64_t MediaTrack::decodedPixels(PixelSize size) {
+    constexpr std::int64_t kRowAlignment = 64;
+    return (size.width + kRowAlignment - 1) / kRowAlignment * kRowAlignment * size.height;
+}
+
 std::unique_ptr<MediaTrack> MediaTrack::openCamera(const std::string& device) {
     static const AVInputFormat* const format = loadCameraFormat();
     return format ? openAddress(device, format, Kind::Pictures, {}) : nullptr;

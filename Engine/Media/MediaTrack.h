@@ -33,6 +33,10 @@ public:
         std::int64_t mostPixels = kMostStillPixels;
     };
 
+    /// What a still of this size counts for against `StillDecoding::mostPixels`: the decoder rounds the width of its
+    /// rows up to a multiple of 64.
+    static std::int64_t decodedPixels(PixelSize size);
+
     /// Null when the file cannot be read, or has no such track.
     static std::unique_ptr<MediaTrack> open(const std::string& path, Kind kind);
     /// A picture file in the format that FFmpeg knows by this name. A damaged one gives no picture.

@@ -12,6 +12,7 @@
 
 #include "Core/Files.h"
 #include "Media/MediaTrack.h"
+#include "Photo/PictureHeader.h"
 #include "Photo/PngPhoto.h"
 
 namespace host {
@@ -187,6 +188,14 @@ std::variant<Image, Refusal> readJpeg(std::FILE* file, off_t fileBytes) {
                        frame ? std::optional(frame->size) : std::nullopt);
 }
 
+/// Any other picture is known from its header to be too large, and its decoder is held to the size that it gives.
+std::variant<Image, Refusal> readStill(std::FILE* file, const char* format) {
+    const auto size = sizeInHeader(file, format);
+    if (!size) return decodeStill(file, format);
+    if (std::int64_t{size->width} * size->height > MediaTrack::kMostStillPixels) return Refusal::TooLarge;
+    return decodeStill(file, format, {.mostPixels = MediaTrack::decodedPixels(*size)});
+}
+
 }  // namespace
 
 std::variant<Image, Refusal> readPhoto(const std::string& path) {
@@ -201,7 +210,7 @@ std::variant<Image, Refusal> readPhoto(const std::string& path) {
     if (fstat(fileno(file.get()), &status) != 0) return Refusal::NoPicture;
     if (status.st_size > kLargestFileToDecode) return Refusal::TooLarge;
     if (std::string_view(format) == "jpeg_pipe") return readJpeg(file.get(), status.st_size);
-    return decodeStill(file.get(), format);
+    return readStill(file.get(), format);
 }
 
 std::optional<Image> takePhoto() {

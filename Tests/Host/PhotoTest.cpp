@@ -65,6 +65,18 @@ open('{5}', 'wb').write(b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', header) + chunk(b'
         return data / name;
     }
 
+    /// A black picture in one bit, which PIL writes small in the format of the name's ending.
+    std::string blankPhoto(const std::string& name, PixelSize size) {
+        runTool(
+            R"py(/usr/bin/python3 -c "
+from PIL import Image
+image = Image.new('1', ({0}, {1}))
+image = image.convert('L') if '{2}'.endswith('.webp') else image
+image.save('{2}', lossless=True, method=0, compression='packbits')")py",
+            size.width, size.height, data / name);
+        return data / name;
+    }
+
     /// A JPEG all of sand, which is small however many pixels it has: after the first, every block is empty.
     std::string sandJpeg(const std::string& name, PixelSize size, Coding coding) {
         runTool(
@@ -267,12 +279,10 @@ TEST_F(PhotoImport, WhatIsNoPictureGivesAMessageAndNoAnswer) {
         const std::string whole = readFile(photoFile(name, {640, 640}));
         return data.write(name, whole.substr(0, whole.size() / 2));
     };
-    std::string vast = readFile(photoFile("vast.bmp", {2, 2}));
-    vast.replace(18, 8, "\xFF\xFF\xFF\x0F\xFF\xFF\xFF\x0F");  // its width and height
 
     const std::array files{
-        data / "missing.png", data.path(),       data.write("empty.jpg", ""),  data.write("a.png", "BMX riders"),
-        halfOf("cut.jpg"),    halfOf("cut.png"), data.write("vast.bmp", vast), recordingOf({{0, 84}})};
+        data / "missing.png", data.path(),       data.write("empty.jpg", ""), data.write("a.png", "BMX riders"),
+        halfOf("cut.jpg"),    halfOf("cut.png"), recordingOf({{0, 84}})};
     for (const std::string& file : files) EXPECT_EQ(pick(file).size(), PixelSize()) << file;
 
     EXPECT_THAT(printed(),
@@ -280,27 +290,36 @@ TEST_F(PhotoImport, WhatIsNoPictureGivesAMessageAndNoAnswer) {
     EXPECT_FALSE(std::filesystem::exists(data / "head_image"));
 }
 
-TEST_F(PhotoImport, APngOfMoreThanAHundredMillionPixelsIsTooLargeFromItsHeader) {
+TEST_F(PhotoImport, APictureOfMoreThanAHundredMillionPixelsIsTooLargeFromItsHeader) {
+    std::string vast = readFile(photoFile("vast.bmp", {2, 2}));
+    vast.replace(18, 8, "\xFF\xFF\xFF\x0F\xFF\xFF\xFF\x0F");  // its width and height
     struct Case {
-        PixelSize size;
-        int rows;
+        std::string file;
         PixelSize stored;
     };
-    for (const auto& [size, rows, stored] : {
-             Case{{10'000, 10'000}, 10'000, {2048, 2048}},
-             Case{{10'001, 10'000}, 10'000, {}},
-             Case{{20'000, 20'000}, 20'000, {}},
-             Case{{20'000, 20'000}, 1, {}},
-             Case{{100'000'001, 1}, 1, {}},
-         }) {
-        SCOPED_TRACE(::testing::PrintToString(size));
-        EXPECT_EQ(pick(blankPng("blank.png", size, 1, 0, rows)).size(), stored);
-    }
+    const std::array cases{
+        Case{blankPng("even.png", {10'000, 10'000}, 1, 0, 10'000), {2048, 2048}},
+        Case{blankPng("over.png", {10'001, 10'000}, 1, 0, 10'000), {}},
+        Case{blankPng("large.png", {20'000, 20'000}, 1, 0, 20'000), {}},
+        Case{blankPng("one row.png", {20'000, 20'000}, 1, 0, 1), {}},
+        Case{blankPng("long.png", {100'000'001, 1}, 1, 0, 1), {}},
+        // Their decoders count a row of 10,000 pixels as 10,048.
+        Case{blankPhoto("even.webp", {10'000, 10'000}), {2048, 2048}},
+        Case{blankPhoto("over.webp", {10'001, 10'000}), {}},
+        Case{blankPhoto("even.gif", {10'000, 10'000}), {2048, 2048}},
+        Case{blankPhoto("over.gif", {10'001, 10'000}), {}},
+        Case{blankPhoto("even.bmp", {10'000, 10'000}), {2048, 2048}},
+        Case{blankPhoto("over.bmp", {10'001, 10'000}), {}},
+        Case{data.write("vast.bmp", vast), {}},
+        Case{blankPhoto("even.tiff", {10'000, 10'000}), {2048, 2048}},
+        Case{blankPhoto("over.tiff", {10'001, 10'000}), {}},
+    };
+    for (const auto& [file, stored] : cases) EXPECT_EQ(pick(file).size(), stored) << file;
     // Any other picture is handed to its decoder whole, and one of over 200 MB is not.
-    const std::string vast = data.write("vast.bmp", readFile(photoFile("small.bmp", {2, 2})));
-    std::filesystem::resize_file(vast, std::uintmax_t{201} << 20);
-    EXPECT_EQ(pick(vast).size(), PixelSize());
-    EXPECT_THAT(printed(), AllOf(SizeIs(5), Each(kTooLarge)));
+    const std::string large = data.write("large.bmp", readFile(photoFile("small.bmp", {2, 2})));
+    std::filesystem::resize_file(large, std::uintmax_t{201} << 20);
+    EXPECT_EQ(pick(large).size(), PixelSize());
+    EXPECT_THAT(printed(), AllOf(SizeIs(std::ranges::count(cases, PixelSize(), &Case::stored) + 1), Each(kTooLarge)));
 }
 
 TEST_F(PhotoImport, AJpegIsDecodedAtTheSizeOfItsPhotoAndRefusedWhenEvenThatWouldTakeTooMuch) {
