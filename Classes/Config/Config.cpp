@@ -42,6 +42,16 @@ int Config::nextGameNumber() {
     return last < kLargest - 1 ? last + 1 : Database::getIntance().selectLowestFreeGameRound();
 }
 
+std::string Config::unsavedNotice(std::string_view what) {
+    const Database& database = Database::getIntance();
+    if (database.isStorable()) return {};
+    // Records that can be read are on the screen, however they were reached.
+    const std::string_view why = database.isDiskFull()   ? "The disk is full"
+                                 : database.isReadable() ? "The records can only be read"
+                                                         : "The records cannot be opened";
+    return fmt::format("{},\nso {} will not be saved.", why, what);
+}
+
 std::string Config::returnPath(std::string_view name) {
     return fmt::format("{}/{}", filepathImage, name);
 }

@@ -55,6 +55,8 @@ public:
     /// One more than the last game of the counter or of the records, whichever is later. A number that no other can
     /// follow is left out, and none is given: after 2147483646 comes the lowest number that no game on file has.
     static int nextGameNumber();
+    /// A notice of why nothing of this kind, such as games, is saved in this run; empty where records are stored.
+    static std::string unsavedNotice(std::string_view what);
     /// Whether the home page has said in this run that games will not be saved.
     static inline bool hasToldOfUnsavedGames = false;
 

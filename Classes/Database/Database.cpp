@@ -54,6 +54,12 @@ bool isIndexUnshared(int error) {
            (error & 0xFF) == SQLITE_CANTOPEN;
 }
 
+/// Whether the last statement failed for want of room on the disk, as a journal or an index that cannot grow.
+bool isOutOfRoom(sqlite3* connection) {
+    const int systemError = sqlite3_system_errno(connection);
+    return sqlite3_errcode(connection) == SQLITE_FULL || systemError == ENOSPC || systemError == EDQUOT;
+}
+
 /// SQLite makes its files beside the database with the database's mode, and leaves them so. Where the database may be
 /// written again, as when a file copied off a disc is made writable, those that this account owns are given its mode
 /// too: otherwise each would keep every store from the file.
@@ -100,6 +106,7 @@ Database& Database::getIntance() {
 
 void Database::initDB() {
     close();
+    isOnFullDisk = false;
     hasToldOfOtherGameRounds = false;
     hasToldOfTooLargeGameRounds = false;
     path = Config::getPathWithFolder("vantor.db");
@@ -119,7 +126,7 @@ void Database::initDB() {
     if (!canRead && error == SQLITE_READONLY_DIRECTORY) {
         canRead = readAsUnchanging();
     } else if (!isIndexShared) {
-        canRead = isWritable() ? keepRollbackJournal() : readAsUnchanging();
+        canRead = (isWritable() && keepRollbackJournal()) || readAsUnchanging();
     }
     canStore = canRead && isWritable();
     if (canStore && isIndexShared) useWriteAheadJournal();
@@ -180,6 +187,7 @@ void Database::useWriteAheadJournal() {
         return;
     }
     canStore = keepRollbackJournal();
+    if (!canStore) canRead = readAsUnchanging();
 }
 
 bool Database::keepRollbackJournal() {
@@ -187,8 +195,15 @@ bool Database::keepRollbackJournal() {
     // A connection that holds the file alone, from before its first read, keeps the index in its own memory, takes in
     // what the log holds, and can turn the journal back.
     close();
-    return open(Opening::Writable) && execute("PRAGMA locking_mode = EXCLUSIVE") &&
-           execute("PRAGMA journal_mode = DELETE") && execute("PRAGMA locking_mode = NORMAL") && readSchema();
+    if (open(Opening::Writable) && execute("PRAGMA locking_mode = EXCLUSIVE") &&
+        execute("PRAGMA journal_mode = DELETE") && execute("PRAGMA locking_mode = NORMAL") && readSchema()) {
+        return true;
+    }
+    // So it is on a disk too full to grow the index, as after a clean exit on a nearly full one.
+    isOnFullDisk = isOutOfRoom(connection);
+    // Held alone, the file would keep every other program from reading it for the rest of the run.
+    close();
+    return false;
 }
 
 bool Database::readAsUnchanging() {
@@ -264,9 +279,12 @@ bool Database::execute(const char* sql, const SqlValues& values, const std::func
 bool Database::insert(const char* sql, const SqlValues& values) {
     if (transactionState == Transaction::Failed) return false;
     if (transactionState == Transaction::None) retryWriteAheadJournal();
-    const bool isWritten = execute(sql, values);
-    if (!isWritten) logLine("Insert Error");
-    return isWritten;
+    // Where the start found that nothing can be stored, nothing is for the rest of the run, as the player was told.
+    const bool isWritten = canStore && execute(sql, values);
+    if (isWritten) return true;
+    logLine("Insert Error");
+    if (transactionState == Transaction::Open) transactionState = Transaction::Failed;
+    return false;
 }
 
 int Database::selectNumber(const char* sql, const SqlValues& values, int fallback) {

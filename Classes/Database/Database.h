@@ -21,6 +21,9 @@ public:
     bool isStorable() const { return canStore; }
     /// Whether the records could be read, even where they cannot be written.
     bool isReadable() const { return canRead; }
+    /// Whether the disk was too full at the start to open the records for writing. They are then only read, and nothing
+    /// is stored in that run, even once there is room.
+    bool isDiskFull() const { return isOnFullDisk; }
 
     /// Each of the six that is missing. One that fails does not stop the others. Then counts the games stored.
     void createTables();
@@ -129,6 +132,7 @@ private:
     sqlite3* connection = nullptr;
     bool canRead = false;
     bool canStore = false;
+    bool isOnFullDisk = false;
     bool isJournalSwitchDue = false;
     bool hasToldOfOtherGameRounds = false;
     bool hasToldOfTooLargeGameRounds = false;

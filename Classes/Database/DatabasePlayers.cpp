@@ -40,7 +40,7 @@ bool Database::insertPlayer(const PlayerModel& player) {
 
 bool Database::deletePlayerById(int id) {
     retryWriteAheadJournal();
-    const bool isMarked = execute("UPDATE player SET is_delete = 1 WHERE id = ?", {id});
+    const bool isMarked = canStore && execute("UPDATE player SET is_delete = 1 WHERE id = ?", {id});
     if (!isMarked) logLine("delete Error");
     return isMarked;
 }

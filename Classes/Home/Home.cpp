@@ -2,7 +2,6 @@
 
 #include "AlertBox/AlertBox.h"
 #include "Core/Log.h"
-#include "Database/Database.h"
 #include "Help/Help.h"
 #include "Info/Info.h"
 #include "Media/Audio.h"
@@ -89,13 +88,10 @@ void Home::addListener() {
 }
 
 void Home::sayIfGamesCannotBeSaved() {
-    const Database& database = Database::getIntance();
+    const std::string notice = Config::unsavedNotice("games");
     // Once a run: the file stays as it is until the next, and the menu comes back after every game.
-    if (database.isStorable() || std::exchange(Config::hasToldOfUnsavedGames, true)) return;
-    // Records that can be read are on the screen, however they were reached.
-    addChild(AlertBox::create(database.isReadable() ? "The records can only be read,\nso games will not be saved."
-                                                    : "The records cannot be opened,\nso games will not be saved."),
-             kNoticeZOrder);
+    if (notice.empty() || std::exchange(Config::hasToldOfUnsavedGames, true)) return;
+    addChild(AlertBox::create(notice), kNoticeZOrder);
 }
 
 void Home::runLogoAnimation() {

@@ -1,5 +1,6 @@
 #include "WholeGame/FaultyDisk.h"
 
+#include <cerrno>
 #include <csignal>
 #include <map>
 
@@ -90,7 +91,11 @@ int FaultyDisk::sync(sqlite3_file* file, int flags) {
 }
 
 int FaultyDisk::mapIndex(sqlite3_file* file, int region, int size, int isWrite, void volatile** memory) {
-    if (current_->indexError_ != SQLITE_OK) return current_->indexError_;
+    if (current_->indexError_ != SQLITE_OK) {
+        // Where SQLite reads it from.
+        errno = current_->indexSystemError_;
+        return current_->indexError_;
+    }
     return realMethodsOf(file).xShmMap(file, region, size, isWrite, memory);
 }
 

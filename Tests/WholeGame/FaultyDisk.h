@@ -31,9 +31,13 @@ public:
     /// Counts the steps from 0 again.
     void follow(const Plan& plan);
     int steps() const { return steps_; }
-    /// Makes every mapping of a journal's index fail with this code, as where files cannot be mapped for sharing; with
-    /// SQLITE_OK they are mapped again.
-    void refuseIndex(int error) { indexError_ = error; }
+    /// Makes every mapping of a journal's index fail with this code, as where files cannot be mapped for sharing, and
+    /// with this error of the system's, as `ENOSPC` where the disk has no room to grow the index; with SQLITE_OK they
+    /// are mapped again.
+    void refuseIndex(int error, int systemError = 0) {
+        indexError_ = error;
+        indexSystemError_ = systemError;
+    }
 
 private:
     static int open(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int* outFlags);
@@ -54,6 +58,7 @@ private:
     Plan plan_;
     int steps_ = 0;
     int indexError_ = SQLITE_OK;
+    int indexSystemError_ = 0;
 };
 
 }  // namespace testing_support

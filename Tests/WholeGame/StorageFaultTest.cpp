@@ -71,6 +71,7 @@ constexpr auto kEditAda = "tap \"Ada\"\n tap profile/btn_top_edit_profile.png";
 constexpr auto kTapOk = "tap profile/btn_top_ok.png";
 constexpr auto kNotStored = "could not be stored";
 constexpr auto kNotSaved = "The profile could not be saved.";
+constexpr auto kOnlyRead = "The records can only be read,\nso games will not be saved.";
 
 const Deed kRace{"Race", checkInAdaAndGuests(kRaceMode), "86 116 0x11 0x12\n wait 0.1\n 0x21", "82", kNotStored};
 const Deed kReadBack{"ReadBack", kRace.approach + "\n 116 0x12\n wait 0.1\n 82", "83 3 32 244 81 186 106 133 199", "91",
@@ -277,12 +278,15 @@ protected:
         quit();
     }
 
-    /// From the start: answers whether home said that the records can only be read, and checks that it said nothing
-    /// else of them, that the profile and its race on file show, and plays a race and a battle.
-    bool startAndPlay() {
+    /// From the start: answers what home said of the records, if anything, and checks that it said nothing more, that
+    /// the profile and its race on file show, and plays a race and a battle.
+    std::string startAndPlay() {
         reachHome();
-        const bool isTold = shows("The records can only be read,\nso games will not be saved.");
-        if (isTold) tap("options/options_ok.png");
+        std::string notice;
+        for (const std::string& text : texts()) {
+            if (text.ends_with("will not be saved.")) notice = text;
+        }
+        if (!notice.empty()) tap("options/options_ok.png");
         EXPECT_THAT(texts(), Not(Contains(HasSubstr("will not be saved"))));
         openList();
         EXPECT_TRUE(shows("Ada"));
@@ -290,7 +294,7 @@ protected:
         EXPECT_THAT(vantor::Database::getIntance().selectAllRaceRecordByPlayer(1), testing::SizeIs(1));
         playGame(kRace);
         playGame(kBattle);
-        return isTold;
+        return notice;
     }
 
     /// Moves the records, with what SQLite keeps beside them, to another folder, and leaves a link in their place.
@@ -343,12 +347,12 @@ TEST_P(Records, AreShownWhereverTheyLieAndGamesAreStoredWhereTheyCanBe) {
     disk.refuseIndex(place.indexError);
 
     reachHome();
-    EXPECT_EQ(startAndPlay(), place.isReadOnly);
+    EXPECT_EQ(startAndPlay(), place.isReadOnly ? kOnlyRead : "");
     EXPECT_EQ(gamesOnFile(), (place.isReadOnly ? Rows{"1", "0"} : Rows{"2", "1"}));
     if (!place.isReadOnly) return;
 
     // Mounted so that it may be written again.
-    EXPECT_FALSE(startAndPlay());
+    EXPECT_EQ(startAndPlay(), "");
     EXPECT_EQ(gamesOnFile(), (Rows{"2", "1"}));
 }
 
@@ -364,6 +368,27 @@ INSTANTIATE_TEST_SUITE_P(
                     Place{"ReadOnlyThroughALink", false, true, true},
                     Place{"ReadOnlyThroughALinkAfterAKill", true, true, true}),
     testing::PrintToStringParamName());
+
+TEST_F(RecordsOnFile, AreShownWhereTheDiskHadNoRoomForTheIndexAndNothingIsStoredUntilTheNextStart) {
+    playRaceAfterProfile(/*isKilled=*/false);
+    // As after a clean exit: the index is made anew at the start, and cannot grow, nor can any other file.
+    ASSERT_FALSE(fs::exists(data / "vantor.db-shm"));
+    disk.refuseIndex(SQLITE_IOERR_SHMSIZE, ENOSPC);
+    disk.follow({Fault::Full});
+    reachHome();
+    disk.refuseIndex(SQLITE_OK);
+    disk.follow({});
+
+    // There is room again, and another program may read the records while the game runs.
+    EXPECT_EQ(DatabaseFile(data.path()).run("SELECT count(*) FROM record"), Rows{"1"});
+    EXPECT_EQ(startAndPlay(), "The disk is full,\nso games will not be saved.");
+    EXPECT_EQ(sql("SELECT count(*) FROM record; SELECT count(*) FROM battle_record"), (Rows{"1", "0"}));
+    quit();
+
+    EXPECT_EQ(startAndPlay(), "");
+    quit();
+    EXPECT_EQ(sql("SELECT count(*) FROM record; SELECT count(*) FROM battle_record"), (Rows{"2", "1"}));
+}
 
 /// This thread, and the threads that it starts, act as the account "nobody": what they may write, make and change is
 /// that account's, as for a player's game. They may still read and search every folder, since the game's own files may
@@ -489,13 +514,13 @@ const Form kForms[]{
 
 class RecordsOfAnAccount : public RecordsOnFile, public testing::WithParamInterface<Form> {
 protected:
-    /// As the account, from the start to the end of a race and a battle.
-    bool playAsTheAccount() {
+    /// As the account, from the start to the end of a race and a battle; answers what home said of the records.
+    std::string playAsTheAccount() {
         const AsAnotherAccount account;
         if (!account.fault().empty()) ADD_FAILURE() << account.fault();
-        const bool isTold = startAndPlay();
+        std::string notice = startAndPlay();
         quit();
-        return isTold;
+        return notice;
     }
 
     /// Read from a copy: root would take in and remove what SQLite keeps beside the file, which is the account's to
@@ -525,11 +550,11 @@ TEST_P(RecordsOfAnAccount, AreShownWhereItMayNotWriteAndStoredOnceItMay) {
     if (HasFatalFailure()) return;
 
     constexpr auto kGames = "SELECT count(*) FROM record; SELECT count(*) FROM battle_record";
-    EXPECT_TRUE(playAsTheAccount());
+    EXPECT_EQ(playAsTheAccount(), kOnlyRead);
     EXPECT_EQ(gamesOnFile(folder, kGames), (Rows{"1", "0"}));
 
     form.release(folder);
-    EXPECT_FALSE(playAsTheAccount());
+    EXPECT_EQ(playAsTheAccount(), "");
     EXPECT_EQ(gamesOnFile(folder, kGames), (Rows{"2", "1"}));
     EXPECT_EQ(gamesOnFile(folder,
                           "SELECT count(DISTINCT game_round) FROM (SELECT game_round FROM record UNION ALL "
