@@ -11,10 +11,9 @@
 namespace vantor {
 namespace {
 
-constexpr double kTickSeconds = 0.01;
-constexpr float kHurryUpClock = 10;
+constexpr int kHurryUpClock = 10 * Config::kTicksPerSecond;
 /// The station has the last word on a hit in the final moment, so the loss waits a little.
-constexpr float kLossClock = -2;
+constexpr int kLossClock = -2 * Config::kTicksPerSecond;
 constexpr double kLevelDelay = 0.3;
 constexpr double kEndShowSeconds = 6;
 
@@ -41,15 +40,15 @@ void Battle::onEnter() {
 void Battle::gameStart() {
     logLine("Start!!!");
     isFighting = true;
-    schedule<&Battle::tick>(kTickSeconds);
+    schedule<&Battle::tick>(Config::kTickSeconds);
     clock = kTimeLimit;
     // After the shortest countdown the ring is still dropping in, and two moves at once would throw it off course.
     ring->run(sequence(waitUntil([this] { return hasRingLanded; }), call([this] { ring->runCircularAnimation(); })));
 }
 
 void Battle::tick() {
-    clock = static_cast<float>(clock - kTickSeconds);
-    timeLabel->setText(Config::formatTimeWithDim(clock));
+    --clock;
+    showClock();
     if (clock > 0 && clock <= kHurryUpClock) hurryUpIn();
     if (clock <= kLossClock) gameOver();
 }
@@ -101,7 +100,12 @@ void Battle::destroyStation() {
 }
 
 void Battle::putTime(int lifePointsLeft) {
-    hitTimes.insert(hitTimes.end(), lifePoints - lifePointsLeft, static_cast<int>(clock));
+    // Whole seconds, cut toward zero as the clock's are.
+    hitTimes.insert(hitTimes.end(), lifePoints - lifePointsLeft, clock / Config::kTicksPerSecond);
+}
+
+void Battle::showClock() {
+    timeLabel->setText(Config::formatTimeWithDim(Config::toSeconds(clock)));
 }
 
 void Battle::updatePrecentageLabel(bool rotate, bool keep) {
@@ -126,7 +130,7 @@ void Battle::gameEnd() {
     if (!isFighting) return;
     stopBattle();
     if (clock <= kHurryUpClock) {
-        clock = std::max(clock, 0.0f);
+        clock = std::max(clock, 0);
         showTime();
     }
     gameOverProcess();

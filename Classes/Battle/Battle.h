@@ -28,8 +28,9 @@ protected:
 
 private:
     static constexpr int kLevels = Circular::kLevels;
-    /// In seconds.
-    static constexpr int kTimeLimit = 360;
+    /// Six minutes, in seconds and in ticks.
+    static constexpr int kSecondsToFight = 360;
+    static constexpr int kTimeLimit = kSecondsToFight * Config::kTicksPerSecond;
     /// The z-order of what covers the ring and the clock.
     static constexpr int kFront = 1;
     /// The z-order of the boxes, over the end shows too.
@@ -44,6 +45,7 @@ private:
     void takeHit(int lifePointsLeft);
     void destroyStation();
     void putTime(int lifePointsLeft);
+    void showClock();
     void updatePrecentageLabel(bool rotate, bool keep);
     void unlessEndedAfter(double seconds, std::function<void()> arrival);
     void gameEnd();
@@ -99,8 +101,8 @@ private:
     int lifePoints = Station::kLifePoints;
     /// The level on show, which may be a moment behind the life points.
     int level = 1;
-    /// The seconds left. The battle goes on for a little while below zero.
-    float clock = 0;
+    /// The ticks left. The battle goes on for a little while below zero.
+    int clock = 0;
     /// For each lost life point, the whole seconds that were left.
     std::vector<int> hitTimes;
     bool hasRingLanded = false;

@@ -93,7 +93,7 @@ void Battle::hideMask() {
 }
 
 void Battle::showTime() {
-    timeLabel->setText(Config::formatTimeWithDim(clock));
+    showClock();
     runOnTimeLabels([] { return fadeIn(0.4); });
 }
 

@@ -53,7 +53,7 @@ void Battle::initUI() {
 }
 
 void Battle::addTimeLabels() {
-    timeLabel = Label::createWithTTF(Config::formatTimeWithDim(kTimeLimit), Config::font3, S(250));
+    timeLabel = Label::createWithTTF(Config::formatTimeWithDim(Config::toSeconds(kTimeLimit)), Config::font3, S(250));
     timeLabel->setOpacity(kTransparent);
     const Rect digits = addChildAt(timeLabel, {Config::centerX, screenTop()}, Anchor::kTop)->boundingBox();
 

@@ -31,9 +31,9 @@ void Battle::saveRecord(bool win) {
     record = make<BattleRecordModel>();
     record->game_round = Config::nextGameNumber();
     record->play_date_time = Config::getCurrentDate();
-    record->game_used_time = kTimeLimit - clock;
+    record->game_used_time = Config::toSeconds(kTimeLimit - clock);
     record->remain_live_point = lifePoints;
-    std::ranges::transform(hitTimes, record->time_live_point.rbegin(), [](int left) { return kTimeLimit - left; });
+    std::ranges::transform(hitTimes, record->time_live_point.rbegin(), [](int left) { return kSecondsToFight - left; });
     record->num_players = static_cast<int>(Config::contestants.size());
     record->game_win = win ? 1 : 0;
 

@@ -134,6 +134,13 @@ public:
     /// The time in hundredths as the texts above give it: 7545 for 01:15.45.
     static int toHundredths(float seconds);
 
+    // Game time is counted in ticks, and never read from a clock
+
+    static constexpr int kTicksPerSecond = 100;
+    static constexpr double kTickSeconds = 1.0 / kTicksPerSecond;
+    /// The single-precision number nearest to the seconds of so many ticks: 6,000 ticks are 60.0.
+    static float toSeconds(int ticks);
+
     /// The longest beginning of the text that is no wider than `budget` average letters.
     static std::string getStringByMaxLength(const std::string& text, int budget);
     /// The same, with three dots after a text that was cut.

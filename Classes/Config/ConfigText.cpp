@@ -26,8 +26,8 @@ ClockReading readingOf(float time) {
     constexpr float kLongest = 1e7f;
     time = std::isnan(time) ? 0 : std::clamp(time, -kLongest, kLongest);
 
-    // A sum of hundredths in single precision lies a little under or over its true value, so the nearest hundredth is
-    // the time, whichever side the sum fell on.
+    // Seconds in single precision lie a little under or over their hundredth, and so do the sums of hundredths that
+    // earlier versions stored, so the nearest hundredth is the time.
     const auto hundredths = std::llround(static_cast<double>(time) * 100);
     const auto whole = static_cast<int>(hundredths / 100);
     return {whole / 60, whole % 60, static_cast<int>(hundredths % 100)};
@@ -86,6 +86,11 @@ std::string Config::formatTimeForBattleDetail(float seconds) {
 int Config::toHundredths(float seconds) {
     const ClockReading clock = readingOf(seconds);
     return (clock.minutes * 60 + clock.seconds) * 100 + clock.hundredths;
+}
+
+float Config::toSeconds(int ticks) {
+    // Both are exact in single precision, and a division is rounded to the nearest.
+    return static_cast<float>(ticks) / static_cast<float>(kTicksPerSecond);
 }
 
 std::string Config::getStringByMaxLength(const std::string& text, int budget) {

@@ -72,11 +72,11 @@ void LapClear::initData(PlayerTimer& first, PlayerTimer& second) {
 
 std::string LapClear::comparePreviousLapTime(const PlayerTimer& timer) {
     if (timer.currentLap < 2) return PlayerFrame::kNoDifference;
-    // The difference of the laps as the boards show them, in tenths, halves away from zero.
-    const int difference = Config::toHundredths(timer.lap(timer.currentLap).time) -
-                           Config::toHundredths(timer.lap(timer.currentLap - 1).time);
+    // The difference of the two laps in tenths, halves away from zero; one that rounds to none has no sign.
+    const int difference = timer.lap(timer.currentLap).ticks - timer.lap(timer.currentLap - 1).ticks;
     const int tenths = (std::abs(difference) + 5) / 10;
-    return fmt::format("{}{}.{}", difference > 0 ? "+" : difference < 0 ? "-" : "", tenths / 10, tenths % 10);
+    const char* sign = tenths == 0 ? "" : difference > 0 ? "+" : "-";
+    return fmt::format("{}{}.{}", sign, tenths / 10, tenths % 10);
 }
 
 void LapClear::setRank(int position) {

@@ -41,18 +41,23 @@ void RaceRecord::initData(const RecordModel& record) {
 
 void RaceRecord::showResult(int row, const RaceRecordPlayerModel& result) {
     PlayerTimer timer(result.player, row);
-    timer.laps = {{{result.lap1_time, result.finish_lap1},
-                   {result.lap2_time, result.finish_lap2},
-                   {result.lap3_time, result.finish_lap3}}};
+    const std::array stored{std::pair(result.lap1_time, result.finish_lap1),
+                            std::pair(result.lap2_time, result.finish_lap2),
+                            std::pair(result.lap3_time, result.finish_lap3)};
     for (int lap = 1; lap <= Station::kLaps; ++lap) {
-        if (timer.lap(lap).finished) timer.lapCount = lap;
+        const auto [time, finished] = stored[lap - 1];
+        // Each to its nearest hundredth, as the race showed it; earlier versions stored sums that lie a little off.
+        if (time != PlayerTimer::kNone) timer.lap(lap) = {.ticks = Config::toHundredths(time), .finished = finished};
+        // As in the race, the average is over the laps started.
+        if (timer.lap(lap).hasStarted()) timer.lapCount = lap;
     }
     detailBoard->updateUI(row, result.player.get());
     detailBoard->updateTimer(row, timer);
 
-    // A disqualification is not stored, so a lap over the limit is all there is to go by.
-    const auto isOverLimit = [](const PlayerTimer::Lap& lap) { return lap.time > PlayerTimer::kTimeLimit; };
-    detailBoard->setDq(row, std::ranges::any_of(timer.laps, isOverLimit));
+    // A disqualification is not stored, so a lap over the limit is all there is to go by. The stored seconds decide,
+    // as they did when earlier versions stored a lap just over the limit.
+    const auto isOverLimit = [](const auto& lap) { return lap.first > Config::toSeconds(PlayerTimer::kTimeLimit); };
+    detailBoard->setDq(row, std::ranges::any_of(stored, isOverLimit));
 }
 
 void RaceRecord::addListener() {

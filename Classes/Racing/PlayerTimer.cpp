@@ -1,7 +1,6 @@
 #include "Racing/PlayerTimer.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace vantor {
 
@@ -20,27 +19,31 @@ void PlayerTimer::stopTiming() {
 void PlayerTimer::startLap(int number) {
     currentLap = number;
     lapCount = number;
-    lap(number).time = 0;
+    lap(number).ticks = 0;
 }
 
-void PlayerTimer::update(float step) {
+void PlayerTimer::update() {
     if (disqualified || currentLap == kNone) return;
     Lap& running = lap(currentLap);
-    if (running.time > kTimeLimit) {
+    if (running.finished) return;
+    if (running.isOverLimit()) {
         disqualified = true;
-    } else if (!running.finished) {
-        running.time += step;
+    } else {
+        ++running.ticks;
     }
 }
 
 void PlayerTimer::applyResult(const PlayerResult& result) {
     const std::array times{result.lap1Time, result.lap2Time, result.lap3Time};
     lapCount = result.lapCount;
-    // A time of 0 is a lap that was not finished, and laps are flown in order: none after it counts as finished.
+    // A time of 0 is a lap that was not finished, one over the limit is a lap that the race does not count, and laps
+    // are flown in order: none after either counts as finished.
     bool isFlownSoFar = true;
     for (int index = 0; index < lapCount; ++index) {
-        isFlownSoFar = isFlownSoFar && times[index] != 0;
-        laps[index] = {.time = times[index], .finished = isFlownSoFar};
+        Lap& lap = laps[index];
+        lap.ticks = Config::toHundredths(times[index]);
+        isFlownSoFar = isFlownSoFar && lap.ticks != 0 && !lap.isOverLimit();
+        lap.finished = isFlownSoFar;
     }
     disqualified = !hasFinishedAllLaps();
 }
@@ -49,21 +52,21 @@ bool PlayerTimer::hasFinishedAllLaps() const {
     return std::ranges::all_of(laps, &Lap::finished);
 }
 
-float PlayerTimer::getTotalTimeLap(int number) const {
-    float total = 0;
+int PlayerTimer::getTotalTicksLap(int number) const {
+    int total = 0;
     for (int index = 0; index < number; ++index) {
-        if (laps[index].hasStarted()) total += laps[index].time;
+        if (laps[index].hasStarted()) total += laps[index].ticks;
     }
     return total;
 }
 
 float PlayerTimer::getTotalTime() const {
-    return std::ranges::any_of(laps, &Lap::hasStarted) ? getTotalTimeLap(Station::kLaps) : kNone;
+    return std::ranges::any_of(laps, &Lap::hasStarted) ? Config::toSeconds(getTotalTicksLap(Station::kLaps)) : kNone;
 }
 
 float PlayerTimer::getAverageTime() const {
-    const float total = getTotalTime();
-    return total == kNone || lapCount == 0 ? kNone : std::trunc(total / static_cast<float>(lapCount));
+    if (getTotalTime() == kNone || lapCount == 0) return kNone;
+    return static_cast<float>(getTotalTicksLap(Station::kLaps) / (lapCount * Config::kTicksPerSecond));
 }
 
 }  // namespace vantor

@@ -3,27 +3,32 @@
 #include <array>
 #include <vector>
 
+#include "Config/Config.h"
 #include "Database/PlayerModel.h"
 #include "Database/PlayerResult.h"
 #include "VTRecorder/Station.h"
 
 namespace vantor {
 
-/// One contestant's state in a race. Laps are numbered from 1, ranks from 0, and times are in seconds.
+/// One contestant's state in a race. Laps are numbered from 1, ranks from 0, and times are counted in ticks.
 class PlayerTimer : public RefCounted {
 public:
     /// In place of a time, a rank or a lap number: there is none yet.
     static constexpr int kNone = -1;
-    /// The longest that a lap may take, and that a drone may take to start.
-    static constexpr float kTimeLimit = 360;
+    /// The longest that a lap may take, and that a drone may take to start: six minutes.
+    static constexpr int kTimeLimit = 360 * Config::kTicksPerSecond;
 
     struct Lap {
-        float time = kNone;
+        int ticks = kNone;
         bool finished = false;
         int rank = kNone;  ///< in the ranking up to this lap
 
-        bool hasStarted() const { return time != kNone; }
+        bool hasStarted() const { return ticks != kNone; }
         bool isRunning() const { return hasStarted() && !finished; }
+        /// A lap that has passed the limit is never finished.
+        bool isOverLimit() const { return ticks > kTimeLimit; }
+        /// In seconds; `kNone` before the start.
+        float time() const { return hasStarted() ? Config::toSeconds(ticks) : kNone; }
     };
 
     PlayerTimer(Ref<PlayerModel> player, int rank) : player(std::move(player)), rank(rank) {}
@@ -34,8 +39,9 @@ public:
     void stopTiming();
     void startLap(int number);
     /// Lets the running lap grow by one tick. The tick after it has passed the limit disqualifies.
-    void update(float step);
-    /// Takes the station's own times. A drone that it did not time over all the laps is disqualified.
+    void update();
+    /// Takes the station's own times. A drone that it did not time over all the laps, each within the limit, is
+    /// disqualified.
     void applyResult(const PlayerResult& result);
 
     Lap& lap(int number) { return laps[number - 1]; }
@@ -45,9 +51,9 @@ public:
     bool isFlying(int number) const { return currentLap == number && lap(number).isRunning(); }
     bool hasFinishedAllLaps() const;
 
-    /// The sum of the times up to and including this lap; 0 when there are none.
-    float getTotalTimeLap(int number) const;
-    /// `kNone` when no lap has a time.
+    /// The ticks of the laps up to and including this one; 0 when there are none.
+    int getTotalTicksLap(int number) const;
+    /// In seconds, `kNone` when no lap has a time.
     float getTotalTime() const;
     /// In whole seconds, over `lapCount`; `kNone` when there is nothing to divide, or nothing to divide by.
     float getAverageTime() const;

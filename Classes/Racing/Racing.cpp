@@ -10,12 +10,6 @@
 #include "Scene/Director.h"
 
 namespace vantor {
-namespace {
-
-/// Time is counted in these and never read from a clock.
-constexpr double kTick = 0.01;
-
-}  // namespace
 
 Racing::Racing(int startCode) {
     listenToStation();
@@ -58,6 +52,8 @@ void Racing::getCMD(int code) {
 }
 
 void Racing::onCrossing(int code) {
+    // What the boards show once the race has ended is what is stored.
+    if (!running) return;
     const int drone = Station::droneOf(code);
     const int lap = Station::lapsFlownOf(code);
     if (lap == 0) {
@@ -83,23 +79,26 @@ void Racing::playerStartRaceGame(int drone) {
 
 void Racing::gameStart() {
     logLine("Start!!!");
-    if (running && !std::exchange(clockStarted, true)) schedule<&Racing::tick>(kTick);
+    if (running && !std::exchange(clockStarted, true)) schedule<&Racing::tick>(Config::kTickSeconds);
 }
 
 void Racing::tick() {
-    constexpr auto kStep = static_cast<float>(kTick);
-    raceClock += kStep;
-    clockLabel->setText(Config::formatTime(raceClock));
+    ++raceClock;
+    clockLabel->setText(Config::formatTime(Config::toSeconds(raceClock)));
 
     for (const auto& timer : timers) {
         // Not started, or no longer timed since a read-back.
         const bool isOut = timer->currentLap == PlayerTimer::kNone && !timer->hasFinishedAllLaps();
         if (isOut && raceClock >= PlayerTimer::kTimeLimit) timer->disqualified = true;
-        timer->update(kStep);
+        timer->update();
         if (timer->laps.back().finished) continue;
         overviewBoard->updateTimer(timer->rank, *timer);
         detailBoard->updateTimer(timer->rank, *timer);
     }
+    endIfAllPlayersAreDone();
+}
+
+void Racing::endIfAllPlayersAreDone() {
     if (isAllPLayerFinishGame()) gameEnd();
 }
 
@@ -115,7 +114,7 @@ int Racing::getAllAvailablePlayer() const {
 void Racing::gameEnd() {
     if (!std::exchange(running, false)) return;
     updateAllUI();
-    logLine("game end {:f}", raceClock);
+    logLine("game end {:f}", Config::toSeconds(raceClock));
     unschedule<&Racing::tick>();
     saveRecord();
 

@@ -46,6 +46,8 @@ private:
     bool isAllPLayerFinishGame() const;
     int getAllAvailablePlayer() const;
     void gameEnd();
+    /// Ends the race once every drone has finished or is out.
+    void endIfAllPlayersAreDone();
     void backToCheckIn();
     void goHome();
     void freeMemory();
@@ -107,7 +109,7 @@ private:
 
     const int raceNumber = Config::nextGameNumber();
     PlayerTimers timers;
-    float raceClock = 0;
+    int raceClock = 0;  ///< in ticks
     bool clockStarted = false;
     bool running = true;  ///< from the countdown on, until the race has ended
     bool forcedEnd = false;

@@ -48,7 +48,8 @@ float Racing::addBottomStrip() {
     };
     addText(fmt::format("RACING {:02}", raceNumber), Config::font2, 80, {screenLeft() + S(40), S(20)});
     addText("TOTAL TIME", Config::font2, 60, {screenRight() - S(760), S(200)});
-    clockLabel = addText(Config::formatTime(raceClock), Config::font3, 180, {screenRight() - S(760), 0});
+    clockLabel =
+        addText(Config::formatTime(Config::toSeconds(raceClock)), Config::font3, 180, {screenRight() - S(760), 0});
     return clockPanel;
 }
 

@@ -28,11 +28,21 @@ void logSwap(std::string_view direction, const PlayerTimer& timer, const PlayerT
 void Racing::playerFinishLap(int lap, int drone) {
     PlayerTimer* timer = timerOf(drone);
     if (!timer || timer->disqualified || !timer->isFlying(lap)) return;
+    // A lap over the limit is disqualified on the next tick, and a crossing before that gets the same verdict.
+    if (timer->lap(lap).isOverLimit()) {
+        timer->disqualified = true;
+        updateAllUI();
+        return endIfAllPlayersAreDone();
+    }
 
     timer->lap(lap).finished = true;
     Ranking::reArrangeLapPosOfPlayer(timers, lap);
     Ranking::reArrangeLap3PosOfPlayer(timers);
-    if (lap == Station::kLaps) return finishGameOfPlayerAnimation(*timer);
+    if (lap == Station::kLaps) {
+        finishGameOfPlayerAnimation(*timer);
+        // The race ends with its last finish, not a tick later.
+        return endIfAllPlayersAreDone();
+    }
 
     swapCheckLap(*timer);
     timer->startLap(lap + 1);

@@ -16,9 +16,9 @@ void saveResult(const PlayerTimer& timer, int racingId) {
     result.racing_id = racingId;
     result.player_id = timer.player->getId();
     result.rank = timer.rank + 1;
-    result.lap1_time = timer.lap(1).time;
-    result.lap2_time = timer.lap(2).time;
-    result.lap3_time = timer.lap(3).time;
+    result.lap1_time = timer.lap(1).time();
+    result.lap2_time = timer.lap(2).time();
+    result.lap3_time = timer.lap(3).time();
     result.average_time = timer.getAverageTime();
     result.total_time = timer.getTotalTime();
     result.finish_lap1 = timer.lap(1).finished;
@@ -55,7 +55,7 @@ void Racing::saveRecord() {
     record.id = recordId;
     record.game_round = raceNumber;
     record.play_date_time = Config::getCurrentDate();
-    record.game_used_time = raceClock;
+    record.game_used_time = Config::toSeconds(raceClock);
     record.num_players = static_cast<int>(timers.size());
 
     Database& database = Database::getIntance();

@@ -2,16 +2,8 @@
 
 #include <algorithm>
 
-#include "Config/Config.h"
-
 namespace vantor::Ranking {
 namespace {
-
-/// Laps that add up to the same time can make sums that differ in their last bit. Players see hundredths: a time that
-/// looks the same on the board is the same, and check-in order decides.
-bool isFaster(float time, float other) {
-    return Config::toHundredths(time) < Config::toHundredths(other);
-}
 
 bool goesBefore(const PlayerTimer& timer, const PlayerTimer& other, int lastLap) {
     if (!timer.hasStarted()) return false;
@@ -21,7 +13,7 @@ bool goesBefore(const PlayerTimer& timer, const PlayerTimer& other, int lastLap)
         if (!timer.lap(lap).finished) continue;
         if (!other.lap(lap).finished) return true;
         const bool isOtherALapAhead = lap < lastLap && other.lap(lap + 1).finished;
-        if (!isOtherALapAhead && isFaster(timer.getTotalTimeLap(lap), other.getTotalTimeLap(lap))) return true;
+        if (!isOtherALapAhead && timer.getTotalTicksLap(lap) < other.getTotalTicksLap(lap)) return true;
     }
     return false;
 }

@@ -22,12 +22,6 @@ constexpr std::array kHeadings{
 constexpr std::array<const char*, RacingDetail::kRows> kRowArt{"1st",     "2nd",     "3rd",     "other_1",
                                                                "other_2", "other_1", "other_2", "other_1"};
 
-/// The whole seconds of the total as the row shows it, so that a sum just under its hundredth loses no second.
-float shownAverage(const PlayerTimer& timer) {
-    if (timer.getAverageTime() == PlayerTimer::kNone) return PlayerTimer::kNone;
-    return static_cast<float>(Config::toHundredths(timer.getTotalTime()) / (100 * timer.lapCount));
-}
-
 }  // namespace
 
 RacingDetail::RacingDetail() {
@@ -104,7 +98,7 @@ void RacingDetail::updateTimer(int row, const PlayerTimer& timer) {
     setDq(row, timer.disqualified);
     if (timer.disqualified) return;
 
-    const std::array times{timer.lap(1).time, timer.lap(2).time, timer.lap(3).time, shownAverage(timer),
+    const std::array times{timer.lap(1).time(), timer.lap(2).time(), timer.lap(3).time(), timer.getAverageTime(),
                            timer.getTotalTime()};
     for (std::size_t column = 0; column < times.size(); ++column) {
         rows[row].timeLabels[column]->setText(Config::formatTimeTwoDigi(times[column]));

@@ -10,7 +10,7 @@ constexpr std::array<const char*, Station::kLaps> kLapTitles{"LAP 1", "LAP 2", "
 
 std::string runningLapTime(const PlayerTimer& timer) {
     if (timer.currentLap == PlayerTimer::kNone) return kNoTime;
-    return Config::formatTimeTwoDigi(timer.lap(timer.currentLap).time);
+    return Config::formatTimeTwoDigi(timer.lap(timer.currentLap).time());
 }
 
 class LeaderSlot final : public OverviewSlot {
@@ -41,7 +41,7 @@ private:
     void showTimes(const PlayerTimer& timer) override {
         lastTitle->setText(kLapTitles.back());
         for (int lap = 0; lap < Station::kLaps; ++lap) {
-            lapTimes[lap]->setText(Config::formatTimeTwoDigi(timer.laps[lap].time));
+            lapTimes[lap]->setText(Config::formatTimeTwoDigi(timer.laps[lap].time()));
         }
     }
 

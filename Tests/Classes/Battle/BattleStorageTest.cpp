@@ -37,19 +37,22 @@ protected:
 TEST_F(BattleStorage, EachEndStoresItsOwnTimeOnceWithTheSecondOfEveryHit) {
     struct Case {
         const char* script;
-        double usedTime;
+        float usedTime;
         const char* pointsLeftAndWin;
         const char* hitTimes;
     };
     int round = 0;
     for (const Case& c : {
-             Case{"wait 4.63\n107\nwait 10\n104\nwait 143.57\n88", 158.2, "0|1",
+             Case{"wait 4.63\n107\nwait 10\n104\nwait 143.57\n88", 158.2f, "0|1",
                   "5|15|15|15|159|159|159|159|159|159|159|159"},
              Case{"107\nwait 0.5\n106\nwait 159.5\n81", 160, "10|0", "0|1|0|0|0|0|0|0|0|0|0|0"},
              Case{"wait 20\n82", 360, "12|0", "0|0|0|0|0|0|0|0|0|0|0|0"},
              Case{"89\nwait 1.5\n81", 360, "12|0", "0|0|0|0|0|0|0|0|0|0|0|0"},
              Case{"89\nwait 0.5\n107\nwait 1\n106\nwait 0.6", 360, "10|0", "360|361|0|0|0|0|0|0|0|0|0|0"},
-             Case{"wait 1.5\n97\n89\nwait 1.9\n88", 361.9, "0|1", "2|2|2|2|2|2|2|2|2|2|2|361"},
+             Case{"wait 1.5\n97\n89\nwait 1.9\n88", 361.9f, "0|1", "2|2|2|2|2|2|2|2|2|2|2|361"},
+             // A hit in the tick that makes a whole second, one a tick later, and a win a tick before three minutes.
+             Case{"wait 100\n107\nwait 0.01\n106\nwait 79.94\n88", 179.95f, "0|1",
+                  "100|101|180|180|180|180|180|180|180|180|180|180"},
          }) {
         SCOPED_TRACE(c.script);
         fightFor(0);
@@ -58,12 +61,26 @@ TEST_F(BattleStorage, EachEndStoresItsOwnTimeOnceWithTheSecondOfEveryHit) {
 
         EXPECT_EQ(database().number("SELECT count(*) FROM battle_record"), ++round);
         EXPECT_EQ(newest("game_round, num_players"), fmt::format("{}|2", round));
-        // The clock's single precision drifts by up to a tenth of a second.
-        EXPECT_NEAR(std::stod(newest("game_used_time")), c.usedTime, 0.11);
+        EXPECT_EQ(std::stof(newest("game_used_time")), c.usedTime);
         EXPECT_EQ(newest("remain_live_point, game_win"), c.pointsLeftAndWin);
         EXPECT_EQ(storedHitTimes(), c.hitTimes);
     }
     EXPECT_EQ(Settings::instance().getInt("racing_time", 0), round);
+}
+
+TEST_F(BattleStorage, AWinATickBeforeThreeMinutesIsWithinThemOnItsPageAndForItsAchievementAndOneAtThreeIsNot) {
+    for (const auto& [seconds, shown, winsWithinThree] :
+         {std::tuple(179.95, "2:59", "1"), std::tuple(180.0, "3:00", "1")}) {
+        SCOPED_TRACE(shown);
+        fightFor(seconds);
+        send({kDestroyed});
+        wait(6);
+        EXPECT_EQ(pageName(), "BattleRecord");
+        EXPECT_TRUE(shows(shown));
+        EXPECT_EQ(database().run("SELECT current_quantity FROM achievement_player_relation WHERE player_id = 7 AND "
+                                 "achievement_id = 25"),
+                  Names{winsWithinThree});
+    }
 }
 
 TEST_F(BattleStorage, ALostBattleCountsAsFinishedWithinItsTimeAndGuestsMakeProgressToo) {

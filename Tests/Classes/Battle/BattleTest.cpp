@@ -203,14 +203,26 @@ TEST_F(BattleScene, TheHitMaskAlwaysEndsHiddenAndTheShakeWhereItBegan) {
     EXPECT_EQ(boxOf("battle/battle_bg_normal.png"), atRest);
 }
 
-TEST_F(BattleScene, AFullBattleHurriesOnTick34997AndIsLostOnTick36196) {
-    fightFor(349.96);
+TEST_F(BattleScene, TheClockReadsSixMinutesLessItsTicksInHundredthsUntilItHurries) {
+    fightFor(0);
+    int now = 0;
+    for (const auto& [ticks, shown] :
+         {std::pair(1, "05:59.99"), std::pair(100, "05:59.00"), std::pair(6'000, "05:00.00"),
+          std::pair(11'001, "04:09.99"), std::pair(12'000, "04:00.00"), std::pair(25'600, "01:44.00"),
+          std::pair(25'601, "01:43.99"), std::pair(34'999, "00:10.01")}) {
+        wait((ticks - std::exchange(now, ticks)) / 100.0);
+        EXPECT_THAT(texts(), Contains(shown)) << ticks << " ticks";
+    }
+}
+
+TEST_F(BattleScene, AFullBattleHurriesWhenItsClockReadsTenSecondsAndIsLostTwoSecondsPastZero) {
+    fightFor(349.99);
     EXPECT_THAT(loops(), IsEmpty());
     wait(0.01);
     EXPECT_THAT(loops(), ElementsAre(HasSubstr("ALARM")));
-    EXPECT_TRUE(shows("00:09.99"));
+    EXPECT_TRUE(shows("00:10.00"));
 
-    wait(11.98);
+    wait(11.99);
     EXPECT_TRUE(showsPicture("battle_bg_hurry_up"));
     EXPECT_TRUE(showsPicture("battle_hurry_up"));
     EXPECT_THAT(texts(), IsEmpty());

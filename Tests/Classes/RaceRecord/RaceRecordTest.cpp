@@ -17,7 +17,7 @@ protected:
     }
 };
 
-TEST_F(RaceRecordPage, RowsComeByRankAndAverageOverTheLapsFinished) {
+TEST_F(RaceRecordPage, RowsComeByRankAndAverageOverTheLapsStartedAsInTheRace) {
     openRaceOf(R"((7, -996, 3, 7.5, -1, -1, 7, 7.5, 0, 0, 0, 3),
                   (7, -994, 1, 10, 360, 11.5, 127, 381.5, 1, 1, 1, 5),
                   (7, -998, 2, 10, 20, 5, 11, 35, 1, 1, 0, 1),
@@ -26,8 +26,8 @@ TEST_F(RaceRecordPage, RowsComeByRankAndAverageOverTheLapsFinished) {
 
     EXPECT_THAT(detailNames(), ElementsAre("ID5", "ID1", "ID3", "ID2", "--", "--", "--", "--"));
     EXPECT_THAT(detailTimes("ID5"), ElementsAre("00:10:00", "06:00:00", "00:11:50", "02:07:00", "06:21:50"));
-    EXPECT_THAT(detailTimes("ID1"), ElementsAre("00:10:00", "00:20:00", "00:05:00", "00:17:00", "00:35:00"));
-    EXPECT_THAT(detailTimes("ID3"), ElementsAre("00:07:50", "--:--:--", "--:--:--", "--:--:--", "00:07:50"));
+    EXPECT_THAT(detailTimes("ID1"), ElementsAre("00:10:00", "00:20:00", "00:05:00", "00:11:00", "00:35:00"));
+    EXPECT_THAT(detailTimes("ID3"), ElementsAre("00:07:50", "--:--:--", "--:--:--", "00:07:00", "00:07:50"));
     EXPECT_THAT(detailTimes("ID2"), IsEmpty());
     EXPECT_EQ(boxesOf("racing/racing_detail_disqualified.png").size(), 1);
     EXPECT_TRUE(shows("05/03/17 09:41PM"));

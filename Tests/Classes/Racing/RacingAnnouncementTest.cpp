@@ -77,6 +77,18 @@ TEST_F(RaceAnnouncements, ALapShowsItsTrueHundredthAndTheCardsItsDifferenceFromT
     EXPECT_THAT(texts(), IsSupersetOf({"ID1", "00:59.89"}));  // the total on the mover's card
 }
 
+TEST_F(RaceAnnouncements, ADifferenceThatRoundsToNoTenthHasNoSign) {
+    // Drone 2 leads after a lap of 10 s, and drone 1 passes it by finishing its second lap first.
+    for (const auto& [secondLap, shown] : {std::pair(10.46, "0.0"), std::pair(10.54, "0.0"), std::pair(10.5, "0.0"),
+                                           std::pair(10.45, "-0.1"), std::pair(10.55, "+0.1")}) {
+        checkIn({1, 2});
+        flyLaps({{1, {10.5, secondLap}}, {2, {10}}});
+        wait(frames(70));
+        EXPECT_EQ(letters(), std::string("lap2clear") + shown) << secondLap;
+        quit();
+    }
+}
+
 using FreshRace = RaceTest;
 
 TEST_F(FreshRace, WithNoStoredLevelTheMusicComesBackFromAPopUpAtTheLevelItStartedAt) {

@@ -10,10 +10,21 @@ namespace {
 class Race : public RaceTest {
 protected:
     bool showsDetailBoard() { return shows("AVERAGE"); }
-    /// The top two rows of the detail board.
-    Names leaders() {
+    /// The top rows of the detail board.
+    Names leaders(long rows = 2) {
         const Names names = detailNames();
-        return {names.begin(), names.begin() + 2};
+        return {names.begin(), names.begin() + rows};
+    }
+
+    /// Over the race, as the record list opens it.
+    void openNewestRecord() {
+        const auto record = make<RecordModel>();
+        record->id = static_cast<int>(database().number("SELECT max(id) FROM record"));
+        pushScene([&] { return RaceRecord::createScene(record); });
+    }
+
+    float storedUsedTime() const {
+        return static_cast<float>(database().number("SELECT game_used_time FROM record ORDER BY id DESC"));
     }
 };
 
@@ -51,11 +62,150 @@ TEST_F(Race, TheFirstCrossingStartsTheClockEvenDuringTheCountdown) {
     EXPECT_EQ(music(), "sound/bg/dynamo-no-rhythm-synth_16bit 44hz MONO.mp3");
 }
 
-TEST_F(Race, NoClockStartsOnceTheRaceHasEnded) {
+TEST_F(Race, EveryLapTotalAndClockIsItsTicksInHundredthsOnEveryPageAndAsStored) {
+    struct Case {
+        std::vector<double> laps;
+        Names shown;  ///< the three laps, the average and the total
+        std::vector<float> stored;
+    };
+    for (const Case& race : {
+             Case{{60, 60, 60}, {"01:00:00", "01:00:00", "01:00:00", "01:00:00", "03:00:00"}, {60, 60, 60, 180}},
+             Case{{110.01, 256.01, 359.99},
+                  {"01:50:01", "04:16:01", "05:59:99", "04:02:00", "12:06:01"},
+                  {110.01f, 256.01f, 359.99f, 726.01f}},
+             Case{{255.99, 42.87, 360},
+                  {"04:15:99", "00:42:87", "06:00:00", "03:39:00", "10:58:86"},
+                  {255.99f, 42.87f, 360, 658.86f}},
+         }) {
+        SCOPED_TRACE(race.shown.back());
+        checkIn({1});
+        flyLaps({{1, race.laps}});
+        wait(14);                                         // the finish card and the end show
+        EXPECT_EQ(boxesOf(race.shown.back()).size(), 2);  // the live board's total, and the clock that stopped with it
+        showDetail();
+        EXPECT_THAT(detailTimes("ID1"), ElementsAreArray(race.shown));
+        const std::vector<float> laps = storedLaps(1);
+        EXPECT_THAT(laps, ElementsAreArray(race.stored.begin(), race.stored.end() - 1));
+        EXPECT_EQ(static_cast<float>(
+                      database().number("SELECT total_time FROM race_record_player_relation ORDER BY racing_id DESC")),
+                  race.stored.back());
+        EXPECT_EQ(storedUsedTime(), race.stored.back());
+
+        openNewestRecord();
+        EXPECT_THAT(detailTimes("ID1"), ElementsAreArray(race.shown));
+        quit();
+    }
+}
+
+TEST_F(Race, TheClockReadsItsTicksInHundredthsUntilTheLimitDisqualifiesEveryDroneThatHasNotStarted) {
+    checkIn({1, 2});
+    send({crossing(7, 0)});  // no drone of this race: the clock alone runs
+    int now = 0;
+    for (const auto& [ticks, shown] :
+         {std::pair(100, "00:01:00"), std::pair(11'001, "01:50:01"), std::pair(25'600, "04:16:00"),
+          std::pair(25'601, "04:16:01"), std::pair(35'999, "05:59:99"), std::pair(36'000, "06:00:00"),
+          std::pair(36'001, "06:00:00"), std::pair(40'000, "06:00:00")}) {
+        wait((ticks - std::exchange(now, ticks)) / 100.0);
+        EXPECT_TRUE(shows(shown)) << ticks << " ticks";
+        EXPECT_EQ(stored("rank").size(), ticks < 36'000 ? 0 : 2) << ticks << " ticks";
+    }
+    EXPECT_EQ(storedUsedTime(), 360);
+}
+
+TEST_F(Race, NothingThatCrossesAfterTheEndChangesTheRace) {
+    checkIn({1, 2, 3});
+    flyLaps({{1, {10, 10, 10}}, {2, {10, 10}}});
+    wait(4);
+    send({kEnd});
+    wait(14);  // the end show
+    showDetail();
+    const Names boards = texts();
+    const Names rows = stored("drone_id, lap1_time, lap3_time, finish_lap3, average_time, total_time");
+    const long sounds = log.count("play sound");
+
+    send({crossing(2, 3), crossing(3, 0), crossing(1, 1)});
+    wait(1);
+    EXPECT_EQ(texts(), boards);
+    EXPECT_FALSE(shows("racing/racing_finish_txt_finish.png"));
+    EXPECT_EQ(log.count("play sound"), sounds);
+    EXPECT_EQ(stored("drone_id, lap1_time, lap3_time, finish_lap3, average_time, total_time"), rows);
+    EXPECT_THAT(rows, ElementsAre("1|10.0|10.0|1|10.0|30.0", "2|10.0|14.0|0|11.0|34.0", "3|-1.0|-1.0|0|-1.0|-1.0"));
+    EXPECT_THAT(detailTimes("ID2"), ElementsAre("00:10:00", "00:10:00", "00:14:00", "00:11:00", "00:34:00"));
+
+    // Nor before the first start: the clock stays where it was.
+    quit();
     checkIn({1});
     send({kEnd, crossing(1, 0)});
     wait(0.5);
-    EXPECT_EQ(boxesOf("00:00:00").size(), 2);  // the clock, and the lap
+    EXPECT_EQ(boxesOf("00:00:00").size(), 1);
+    EXPECT_THAT(stored("lap1_time"), ElementsAre("10.0", "10.0", "-1.0", "-1.0"));
+}
+
+TEST_F(Race, ADroneCutShortInALapHasOneAverageOnTheBoardInTheRecordAndOnItsPage) {
+    checkIn({1});
+    flyLaps({{1, {10, 10}}});
+    wait(5.5);
+    send({kForcedEnd});
+    showDetail();
+    EXPECT_THAT(detailTimes("ID1"), ElementsAre("00:10:00", "00:10:00", "00:05:50", "00:08:00", "00:25:50"));
+    EXPECT_THAT(stored("average_time, total_time"), ElementsAre("8.0|25.5"));
+    openNewestRecord();
+    EXPECT_THAT(detailTimes("ID1"), ElementsAre("00:10:00", "00:10:00", "00:05:50", "00:08:00", "00:25:50"));
+}
+
+TEST_F(Race, ALapPastTheLimitIsDisqualifiedOnEveryPageWhetherFlownOrReadBackAndOneAtTheLimitIsNot) {
+    struct Verdict {
+        Names rankedRows;                    ///< of the detail board, the disqualified last
+        std::map<int, Names> finisherTimes;  ///< on the detail board and the record page, by drone
+        std::map<int, std::vector<float>> storedLaps;
+        Names storedRows;  ///< drone, rank and the finished flags, by rank
+    };
+    const auto expectEverywhere = [this](const Verdict& verdict) {
+        EXPECT_EQ(boxesOf("FINISHED").size(), 2);
+        EXPECT_TRUE(shows("racing/racing_overview_3rd_disqualified.png"));
+        for (const auto& [drone, laps] : verdict.storedLaps) EXPECT_THAT(storedLaps(drone), ElementsAreArray(laps));
+        EXPECT_THAT(stored("drone_id, rank, finish_lap1, finish_lap2, finish_lap3"),
+                    ElementsAreArray(verdict.storedRows));
+        for (const bool isRecordPage : {false, true}) {
+            SCOPED_TRACE(isRecordPage ? "the record page" : "the detail board");
+            if (isRecordPage) {
+                openNewestRecord();
+            } else {
+                showDetail();
+            }
+            EXPECT_THAT(leaders(3), ElementsAreArray(verdict.rankedRows));
+            for (const auto& [drone, times] : verdict.finisherTimes) {
+                EXPECT_THAT(detailTimes(fmt::format("ID{}", drone)), ElementsAreArray(times));
+            }
+            EXPECT_THAT(detailTimes(verdict.rankedRows.back()), IsEmpty());
+            EXPECT_EQ(boxesOf("racing/racing_detail_3rd_disqualified.png").size(), 1);
+        }
+        back();
+        tap("racing/racing_arrow_l.png");
+    };
+
+    checkIn({1, 2, 3});
+    flyLaps({{1, {10, 10, 359.99}}, {2, {10, 10, 360}}, {3, {10, 10, 360.01}}});
+    wait(12);
+    {
+        SCOPED_TRACE("flown");
+        expectEverywhere({{"ID1", "ID2", "ID3"},
+                          {{1, {"00:10:00", "00:10:00", "05:59:99", "02:06:00", "06:19:99"}},
+                           {2, {"00:10:00", "00:10:00", "06:00:00", "02:06:00", "06:20:00"}}},
+                          {{1, {10, 10, 359.99f}}, {2, {10, 10, 360}}, {3, {10, 10, 360.01f}}},
+                          {"1|1|1|1|1", "2|2|1|1|1", "3|3|1|1|0"}});
+    }
+
+    readBack({recordOf(1, {100, 100, 3601}), recordOf(2, {100, 100, 3600}), recordOf(3, {100, 100, 3599})});
+    wait(12);
+    {
+        SCOPED_TRACE("read back");
+        expectEverywhere({{"ID3", "ID2", "ID1"},
+                          {{3, {"00:10:00", "00:10:00", "05:59:90", "02:06:00", "06:19:90"}},
+                           {2, {"00:10:00", "00:10:00", "06:00:00", "02:06:00", "06:20:00"}}},
+                          {{1, {10, 10, 360.1f}}, {2, {10, 10, 360}}, {3, {10, 10, 359.9f}}},
+                          {"3|1|1|1|1", "2|2|1|1|1", "1|3|1|1|0"}});
+    }
 }
 
 TEST_F(Race, CrossingsOutOfTurnAndOtherCommandsChangeNothing) {
@@ -187,14 +337,13 @@ TEST_F(Race, TimesShowTheirTrueSumsWhereverTheyAreShownAndThoseShownAlikeRankInC
             wait(1);
             EXPECT_TRUE(shows(race.onTheCard));
             wait(12);
-            EXPECT_EQ(boxesOf(race.total).size(), 2);  // the live board's two totals
+            // The live board's two totals, and the clock of a race flown here, which stops with the last finish.
+            EXPECT_EQ(boxesOf(race.total).size(), race.flown.empty() ? 2 : 3);
             showDetail();
             EXPECT_THAT(leaders(), ElementsAreArray(inCheckInOrder));
             for (const std::string& name : inCheckInOrder) EXPECT_EQ(detailTimes(name).back(), race.total);
 
-            const auto record = make<RecordModel>();
-            record->id = static_cast<int>(database().number("SELECT max(id) FROM record"));
-            pushScene([&] { return RaceRecord::createScene(record); });
+            openNewestRecord();
             EXPECT_THAT(leaders(), ElementsAreArray(inCheckInOrder));
             for (const std::string& name : inCheckInOrder) EXPECT_EQ(detailTimes(name).back(), race.total);
             quit();

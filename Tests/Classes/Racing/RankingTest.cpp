@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gmock/gmock.h>
 
 #include "Racing/Ranking.h"
@@ -28,10 +30,10 @@ public:
     }
 
     /// Answers what is announced: "passes B", "behind B" or nothing.
-    std::string finishLap(char name, float time) {
+    std::string finishLap(char name, double seconds) {
         PlayerTimer& timer = (*this)[name];
         const int lap = timer.currentLap;
-        timer.lap(lap).time = time;
+        timer.lap(lap).ticks = static_cast<int>(std::lround(seconds * Config::kTicksPerSecond));
         timer.lap(lap).finished = true;
         Ranking::reArrangeLapPosOfPlayer(timers, lap);
         Ranking::reArrangeLap3PosOfPlayer(timers);
@@ -135,9 +137,9 @@ TEST(PlayerTimer, TheAverageIsInWholeSecondsOverTheLapsStarted) {
     EXPECT_EQ(timer.getAverageTime(), -1);
 
     std::vector<float> averages;
-    for (const auto& [lap, time] : {std::pair(1, 30.9f), std::pair(2, 0.6f), std::pair(3, 59.0f)}) {
+    for (const auto& [lap, ticks] : {std::pair(1, 3090), std::pair(2, 60), std::pair(3, 5900)}) {
         timer.startLap(lap);
-        timer.lap(lap).time = time;
+        timer.lap(lap).ticks = ticks;
         averages.push_back(timer.getAverageTime());
     }
     EXPECT_THAT(averages, ElementsAre(30, 15, 30));
@@ -147,15 +149,17 @@ TEST(PlayerTimer, TheAverageIsInWholeSecondsOverTheLapsStarted) {
 TEST(PlayerTimer, TheLimitAppliesToEachLapAndFreezesItsTime) {
     PlayerTimer timer(PlayerModel::createGuest(1), 0);
     timer.startLap(1);
-    timer.lap(1) = {.time = 350, .finished = true};
+    timer.lap(1) = {.ticks = 35'000, .finished = true};
     timer.startLap(2);
-    while (timer.lap(2).time <= 360) timer.update(0.01f);
+    for (int tick = 1; tick <= 36'001; ++tick) timer.update();
     EXPECT_FALSE(timer.disqualified);
+    EXPECT_EQ(timer.lap(2).time(), 360.01f);
 
-    timer.update(0.01f);
-    timer.update(0.01f);
+    timer.update();
+    timer.update();
     EXPECT_TRUE(timer.disqualified);
-    EXPECT_EQ(timer.lap(2).time, 360.00003f);
+    EXPECT_EQ(timer.lap(2).ticks, 36'001);
+    EXPECT_EQ(timer.lap(1).ticks, 35'000);
 }
 
 TEST(PlayerTimer, ItKeepsItsPlayerWhenTheContestantsAreEmptied) {
