@@ -12,8 +12,11 @@
 
 #include "Core/Files.h"
 #include "Media/MediaTrack.h"
+#include "Photo/Decoding.h"
 #include "Photo/PictureHeader.h"
 #include "Photo/PngPhoto.h"
+#include "Photo/TiffPhoto.h"
+#include "Photo/WebpPhoto.h"
 
 namespace host {
 namespace {
@@ -21,46 +24,10 @@ namespace {
 using namespace engine;
 
 constexpr off_t kLargestFileToDecode = off_t{200} << 20;
-/// What a decoder may hold at once, so that the game stays well under a gigabyte: measured, an import peaks at about
-/// 150 MiB above this.
-constexpr std::int64_t kMostBytesToDecode = std::int64_t{720} << 20;
 /// Phones take photos of up to 200 million pixels, and the decoder takes not many more.
 constexpr std::int64_t kMostJpegPixels = 250'000'000;
 /// The JPEG decoder can halve a picture's sides up to three times as it goes.
 constexpr int kMostHalvings = 3;
-
-/// How the stored rows and columns lie, for the EXIF orientations 1 to 8.
-struct Orientation {
-    bool isSideways;
-    bool reversesColumns;
-    bool reversesRows;
-};
-
-constexpr std::array kOrientations{
-    Orientation{false, false, false}, Orientation{false, true, false}, Orientation{false, true, true},
-    Orientation{false, false, true},  Orientation{true, false, false}, Orientation{true, false, true},
-    Orientation{true, true, true},    Orientation{true, true, false},
-};
-
-PixelSize fitted(PixelSize size) {
-    const double scale = std::min(1.0, static_cast<double>(kLargestPhotoSide) / std::max(size.width, size.height));
-    const auto scaled = [scale](int side) { return std::max(1, static_cast<int>(std::lround(side * scale))); };
-    return {scaled(size.width), scaled(size.height)};
-}
-
-Image upright(const Image& stored, Orientation orientation) {
-    const auto [width, height] = stored.size();
-    Image turned(orientation.isSideways ? PixelSize{height, width} : stored.size());
-    auto pixel = turned.pixels().begin();
-    for (int y = 0; y < turned.size().height; ++y) {
-        for (int x = 0; x < turned.size().width; ++x) {
-            const auto [column, row] = orientation.isSideways ? std::pair(y, x) : std::pair(x, y);
-            *pixel++ = stored.at(orientation.reversesColumns ? width - 1 - column : column,
-                                 orientation.reversesRows ? height - 1 - row : row);
-        }
-    }
-    return turned;
-}
 
 /// `whole` is the size of the picture as it is stored, when it is decoded at a smaller one.
 std::optional<Image> nextPhotoOf(MediaTrack& track, std::optional<PixelSize> whole = std::nullopt) {
@@ -69,19 +36,19 @@ std::optional<Image> nextPhotoOf(MediaTrack& track, std::optional<PixelSize> who
     if (!track.paint(stored)) return std::nullopt;
     for (Color& pixel : stored.pixels()) pixel = pixel.premultiplied();
 
-    const int code = track.exifOrientation();
-    return code > 1 && code <= std::ssize(kOrientations) ? upright(stored, kOrientations[code - 1]) : stored;
+    return upright(std::move(stored), track.exifOrientation());
 }
 
 /// Left to guess, the decoder would also take videos, and play lists that name other files.
 const char* formatOf(std::FILE* file) {
-    static constexpr std::array<std::pair<std::string_view, const char*>, 7> kSignatures{{
+    static constexpr std::array<std::pair<std::string_view, const char*>, 8> kSignatures{{
         {"\xFF\xD8\xFF", "jpeg_pipe"},
         {"\x89PNG", "png_pipe"},
         {"RIFF", "webp_pipe"},
         {"GIF8", "gif"},
         {"BM", "bmp_pipe"},
         {"II*", "tiff_pipe"},
+        {"II+", "tiff_pipe"},  // BigTIFF
         {"MM", "tiff_pipe"},
     }};
 
@@ -204,12 +171,14 @@ std::variant<Image, Refusal> readPhoto(const std::string& path) {
     const Files::OpenFile file = Files::openFile(path, fault);
     const char* format = file ? formatOf(file.get()) : nullptr;
     if (format == nullptr) return Refusal::NoPicture;
-    if (std::string_view(format) == "png_pipe") return readPng(file.get(), fitted);
+    if (std::string_view(format) == "png_pipe") return readPng(file.get());
     // The other decoders are handed the whole file at once, besides the pixels they make of it.
     struct stat status {};
     if (fstat(fileno(file.get()), &status) != 0) return Refusal::NoPicture;
     if (status.st_size > kLargestFileToDecode) return Refusal::TooLarge;
     if (std::string_view(format) == "jpeg_pipe") return readJpeg(file.get(), status.st_size);
+    if (std::string_view(format) == "tiff_pipe") return readTiff(file.get(), status.st_size);
+    if (std::string_view(format) == "webp_pipe") return readWebp(file.get(), status.st_size);
     return readStill(file.get(), format);
 }
 

@@ -3,74 +3,18 @@
 #include <array>
 #include <csetjmp>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include <png.h>
 
 #include "Media/MediaTrack.h"
+#include "Photo/Decoding.h"
 
 namespace host {
 namespace {
 
 using namespace engine;
-
-/// Adds up the rows of a picture, top row first, into the pixels of a smaller one, each the mean of those it covers.
-class Shrinker {
-public:
-    Shrinker(PixelSize from, PixelSize to)
-        : from_(from), photo_(to), sums_(static_cast<std::size_t>(to.width) * 4), columnsIn_(to.width) {
-        for (int column = 0; column < from.width; ++column) ++columnsIn_[targetColumn(column)];
-    }
-
-    /// Straight colours, eight bits each of red, green, blue and alpha.
-    void add(const png_byte* row) {
-        const int target =
-            static_cast<int>(static_cast<std::int64_t>(rowsAdded_) * photo_.size().height / from_.height);
-        if (target != targetRow_) flush();
-        targetRow_ = target;
-        for (int column = 0; column < from_.width; ++column, row += 4) {
-            std::uint64_t* sum = &sums_[static_cast<std::size_t>(targetColumn(column)) * 4];
-            const unsigned alpha = row[3];
-            for (int channel = 0; channel < 3; ++channel) sum[channel] += (row[channel] * alpha + 127) / 255;
-            sum[3] += alpha;
-        }
-        ++rowsInSums_;
-        ++rowsAdded_;
-    }
-
-    Image take() {
-        flush();
-        return std::move(photo_);
-    }
-
-private:
-    int targetColumn(int column) const {
-        return static_cast<int>(static_cast<std::int64_t>(column) * photo_.size().width / from_.width);
-    }
-
-    void flush() {
-        if (rowsInSums_ == 0) return;
-        Color* pixel = &photo_.pixels()[static_cast<std::size_t>(targetRow_) * photo_.size().width];
-        for (int column = 0; column < photo_.size().width; ++column, ++pixel) {
-            std::uint64_t* sum = &sums_[static_cast<std::size_t>(column) * 4];
-            const std::uint64_t count = static_cast<std::uint64_t>(columnsIn_[column]) * rowsInSums_;
-            const auto mean = [&](int channel) {
-                return static_cast<std::uint8_t>((sum[channel] + count / 2) / count);
-            };
-            *pixel = {mean(0), mean(1), mean(2), mean(3)};
-            std::fill(sum, sum + 4, 0);
-        }
-        rowsInSums_ = 0;
-    }
-
-    PixelSize from_;
-    Image photo_;
-    std::vector<std::uint64_t> sums_;
-    std::vector<int> columnsIn_;
-    int targetRow_ = 0;
-    int rowsInSums_ = 0;
-    int rowsAdded_ = 0;
-};
 
 struct Reader {
     png_structp png = nullptr;
@@ -81,6 +25,8 @@ struct Reader {
         png = png_create_read_struct(
             PNG_LIBPNG_VER_STRING, nullptr, [](png_structp png, png_const_charp) { png_longjmp(png, 1); },
             [](png_structp, png_const_charp) {});
+        // libpng would refuse a row of more than a million pixels, though the picture's size is judged already.
+        if (png) png_set_user_limits(png, PNG_UINT_31_MAX, PNG_UINT_31_MAX);
         if (png) info = png_create_info_struct(png);
     }
     ~Reader() { png_destroy_read_struct(&png, &info, nullptr); }
@@ -106,12 +52,21 @@ bool readHeader(Reader& reader, std::FILE* file, PixelSize& size, int& passes) {
     return png_get_rowbytes(reader.png, reader.info) == static_cast<std::size_t>(size.width) * 4;
 }
 
-/// As its header gives them, which comes first in every PNG. libpng would refuse some of them without saying why.
-std::int64_t pixelsInHeader(std::FILE* file) {
-    std::array<png_byte, 24> start{};
+/// What decoding the picture that this header gives would take: libpng keeps two of its rows as they are stored, and
+/// its rows are taken at four bytes a pixel, all of them when they come interlaced. None for more pixels than are taken
+/// at all, or for a header that cannot be read, which libpng then refuses.
+std::optional<std::int64_t> decodingBytes(std::FILE* file) {
+    constexpr std::array<int, 7> kChannels{1, 0, 3, 1, 2, 0, 4};  // by colour type
+    std::array<png_byte, 29> start{};
     const bool isRead = std::fread(start.data(), 1, start.size(), file) == start.size();
     std::rewind(file);
-    return isRead ? std::int64_t{png_get_uint_32(&start[16])} * png_get_uint_32(&start[20]) : 0;
+    if (!isRead) return 0;
+    const std::int64_t width = png_get_uint_32(&start[16]);
+    const std::int64_t height = png_get_uint_32(&start[20]);
+    if (width * height > MediaTrack::kMostStillPixels) return std::nullopt;
+    const int channels = start[25] < kChannels.size() ? kChannels[start[25]] : 0;
+    const std::int64_t storedRow = (width * channels * start[24] + 7) / 8 + 1;
+    return 2 * storedRow + width * 4 * (start[28] != 0 ? height : 1);
 }
 
 bool readRow(Reader& reader, png_byte* row) {
@@ -122,8 +77,9 @@ bool readRow(Reader& reader, png_byte* row) {
 
 }  // namespace
 
-std::variant<Image, Refusal> readPng(std::FILE* file, const std::function<PixelSize(PixelSize)>& fitted) {
-    if (pixelsInHeader(file) > MediaTrack::kMostStillPixels) return Refusal::TooLarge;
+std::variant<Image, Refusal> readPng(std::FILE* file) {
+    const auto decoding = decodingBytes(file);
+    if (!decoding || *decoding > kMostBytesToDecode) return Refusal::TooLarge;
     Reader reader;
     PixelSize size;
     int passes = 1;
@@ -137,10 +93,10 @@ std::variant<Image, Refusal> readPng(std::FILE* file, const std::function<PixelS
         for (int row = 0; row < size.height; ++row) {
             png_byte* place = passes > 1 ? &rows[rowBytes * row] : rows.data();
             if (!readRow(reader, place)) return Refusal::NoPicture;
-            if (passes == 1) shrinker.add(place);
+            if (passes == 1) shrinker.add(place, false);
         }
     }
-    for (int row = 0; passes > 1 && row < size.height; ++row) shrinker.add(&rows[rowBytes * row]);
+    for (int row = 0; passes > 1 && row < size.height; ++row) shrinker.add(&rows[rowBytes * row], false);
     return shrinker.take();
 }
 

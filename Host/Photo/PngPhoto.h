@@ -1,16 +1,14 @@
 #pragma once
 
 #include <cstdio>
-#include <functional>
 
 #include "Photo/Photo.h"
 
 namespace host {
 
-/// A PNG at eight bits a channel, shrunk to the size that `fitted` gives for its own while it is read, so that a large
-/// one takes no more memory than the photo it becomes. Premultiplied. One of more than `MediaTrack::kMostStillPixels`
-/// is known from its header to be too large.
-std::variant<engine::Image, Refusal> readPng(std::FILE* file,
-                                             const std::function<engine::PixelSize(engine::PixelSize)>& fitted);
+/// A PNG at eight bits a channel, shrunk to the size of its photo while it is read, so that a large one takes no more
+/// memory than the photo it becomes. Premultiplied. One of more than `MediaTrack::kMostStillPixels` is known from its
+/// header to be too large.
+std::variant<engine::Image, Refusal> readPng(std::FILE* file);
 
 }  // namespace host

@@ -390,6 +390,180 @@ open('{}', 'wb').write({})")py",
     EXPECT_THAT(printed(), AllOf(SizeIs(std::ranges::count(cases, PixelSize(), &Case::stored)), Each(kTooLarge)));
 }
 
+TEST_F(PhotoImport, EachKindOfFileIsTakenWithItsColoursOrRefusedWithAWord) {
+    // Python that makes the files: `quarters` is a PIL picture in red, green, blue and white quarters in reading order,
+    // `saved` its file in a format; the others write a file's header and pieces by hand.
+    constexpr auto kMakers = R"py(
+import io, struct
+from PIL import Image
+def quarters(size=(16, 16)):
+    image = Image.new('RGB', (2, 2))
+    image.putdata([(255, 0, 0), (0, 255, 0), (0, 0, 255), (255, 255, 255)])
+    return image.resize(size, Image.NEAREST)
+def saved(image, kind, **options):
+    out = io.BytesIO()
+    image.save(out, kind, **options)
+    return out.getvalue()
+def chunk(kind, body):
+    return kind + struct.pack('<I', len(body)) + body + bytes(len(body) % 2)
+def webp(*chunks):
+    return b'RIFF' + struct.pack('<I', 4 + sum(map(len, chunks))) + b'WEBP' + b''.join(chunks)
+def vp8(width, height):
+    return chunk(b'VP8 ', bytes([0x10, 0, 0, 0x9D, 1, 0x2A]) + struct.pack('<HH', width, height))
+def vp8l(width, height):
+    return chunk(b'VP8L', b'\x2F' + struct.pack('<I', width - 1 | height - 1 << 14))
+def vp8x(width, height):
+    return chunk(b'VP8X', bytes(4) + (width - 1).to_bytes(3, 'little') + (height - 1).to_bytes(3, 'little'))
+def lossless():
+    return saved(quarters(), 'WEBP', lossless=True)[12:]
+# A directory's tags: (type, values), by tag; its pieces go into its strips or, with a tile width, its tiles.
+def picture(width, height, pieces, samples=3, bits=8, photometric=2, **tags):
+    made = {256: (4, [width]), 257: (4, [height]), 258: (3, [bits] * samples), 259: (3, [1]), 262: (3, [photometric]),
+            277: (3, [samples]), 278: (4, [height])}
+    made.update({int(tag[1:]): value for tag, value in tags.items()})
+    return made, pieces
+def rgb(*colours):
+    return b''.join(bytes(colour) for colour in colours)
+def tiff(directory, order='<', big=False, subs=()):
+    out = bytearray(b'II' if order == '<' else b'MM')
+    out += struct.pack(order + 'HHHQ', 43, 8, 0, 0) if big else struct.pack(order + 'HI', 42, 0)
+    place, word = ('Q', 8) if big else ('I', 4)
+    def write(directory, subs):
+        tags, pieces = directory
+        tags = dict(tags)
+        offsets = []
+        for piece in pieces:
+            offsets.append(len(out))
+            out.extend(piece)
+        places = (324, 325) if 322 in tags else (273, 279)
+        if pieces:
+            tags[places[0]] = (16 if big else 4, offsets)
+            tags[places[1]] = (16 if big else 4, [len(piece) for piece in pieces])
+        if subs:
+            tags[330] = (16 if big else 4, [write(sub, ()) for sub in subs])
+        entries = b''
+        for tag in sorted(tags):
+            kind, values = tags[tag]
+            code = {1: 'B', 3: 'H', 4: 'I', 5: 'II', 16: 'Q'}[kind]
+            value = b''.join(struct.pack(order + code, *(v if kind == 5 else [v])) for v in values)
+            if len(value) > word:
+                out.extend(bytes(len(out) % 2))
+                value, at = struct.pack(order + place, len(out)), value
+                out.extend(at)
+            entries += struct.pack(order + 'HH' + place, tag, kind, len(values)) + value.ljust(word, b'\0')
+        out.extend(bytes(len(out) % 2))
+        at = len(out)
+        out.extend(struct.pack(order + ('Q' if big else 'H'), len(tags)) + entries + struct.pack(order + place, 0))
+        return at
+    first = write(directory, subs)
+    out[8 if big else 4:16 if big else 8] = struct.pack(order + place, first)
+    return bytes(out)
+def packbits(count):
+    return b'\x81\x00' * (count // 128) + bytes([257 - count % 128, 0]) * (count % 128 > 1)
+def png(width, height):
+    import zlib
+    def chunk(kind, data):
+        return struct.pack('>I', len(data)) + kind + data + struct.pack('>I', zlib.crc32(kind + data))
+    rows = zlib.compress(bytes(1 + (width + 7) // 8) * height)
+    header = struct.pack('>IIBBBBB', width, height, 1, 0, 0, 0, 0)
+    return b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', header) + chunk(b'IDAT', rows) + chunk(b'IEND', b'')
+def bmp(width, height, rows, isCore=False):
+    stored = b''.join(b''.join(bytes(colour[::-1]) for colour in row) + bytes(-3 * width % 4) for row in rows)
+    if isCore:
+        header = struct.pack('<IHHHH', 12, width, height, 1, 24)
+    else:
+        header = struct.pack('<IiiHHIIiiII', 40, width, height, 1, 24, 0, len(stored), 0, 0, 0, 0)
+    start = 14 + len(header)
+    return b'BM' + struct.pack('<IHHI', start + len(stored), 0, 0, start) + header + stored
+red, green, blue, white = (255, 0, 0), (0, 255, 0), (0, 0, 255), (255, 255, 255)
+)py";
+    struct Case {
+        std::string name;
+        std::string python;                                            ///< the file's bytes
+        std::array<Color, 4> corners = {kRed, kGreen, kBlue, kWhite};  ///< none when it is refused
+        std::string refusal = "";
+    };
+    constexpr auto kNoPicture = "message Photo: This file cannot be opened as a picture.";
+    constexpr std::array<Color, 4> kNone{};
+    const Color grey{128, 128, 128};
+    const std::array cases{
+        Case{"lossy.webp", "saved(quarters(), 'WEBP', quality=100)"},
+        Case{"lossless.webp", "saved(quarters(), 'WEBP', lossless=True)"},
+        Case{"extended.webp", "saved(quarters().convert('RGBA'), 'WEBP', quality=100)"},
+        // Its first frame; the second is all blue.
+        Case{"animated.webp",
+             "saved(quarters(), 'WEBP', save_all=True, append_images=[Image.new('RGB', (16, 16), blue)], "
+             "lossless=True)"},
+        Case{"lossy over.webp", "webp(vp8(10001, 10000))", kNone, kTooLarge},
+        Case{"lossless over.webp", "webp(vp8l(10001, 10000))", kNone, kTooLarge},
+        Case{"extended over.webp", "webp(vp8x(10001, 10000), vp8l(10001, 10000))", kNone, kTooLarge},
+        // A canvas unlike its picture: the picture is what would be decoded, and the format does not allow it.
+        Case{"small canvas.webp", "webp(vp8x(16, 16), vp8l(10001, 10000))", kNone, kNoPicture},
+        Case{"large canvas.webp", "webp(vp8x(10001, 10000), lossless())", kNone, kNoPicture},
+        Case{"little.tiff", "tiff(picture(2, 2, [rgb(red, green, blue, white)]))", {kRed, kGreen, kBlue, kWhite}},
+        Case{"big.tiff", "tiff(picture(2, 2, [rgb(red, green, blue, white)]), '>')"},
+        Case{"bigtiff.tiff", "tiff(picture(2, 2, [rgb(red, green, blue, white)]), big=True)"},
+        Case{"big bigtiff.tiff", "tiff(picture(2, 2, [rgb(red, green, blue, white)]), '>', big=True)"},
+        Case{"tiled.tiff",
+             "tiff(picture(32, 32, [rgb(*[c] * 256) for c in (red, green, blue, white)], t322=(3, [16]), "
+             "t323=(3, [16])))"},
+        Case{"jpeg.tiff", "saved(quarters(), 'TIFF', compression='jpeg', quality=100)"},
+        // As cameras and scanners write it: the colours in YCbCr, in a quarter of the samples.
+        Case{"jpeg ycbcr.tiff",
+             "tiff(picture(32, 32, [saved(quarters((32, 32)), 'JPEG', quality=100, subsampling=2)], photometric=6, "
+             "t259=(3, [7]), t530=(3, [2, 2])))"},
+        // Black at 16 and white at 235, as a converter writes YCbCr; and at 0 and 255 where the file says nothing.
+        Case{"video range.tiff",
+             "tiff(picture(2, 2, [rgb((16, 128, 128), (235, 128, 128), (235, 128, 128), (16, 128, 128))], "
+             "photometric=6, t530=(3, [1, 1]), t532=(5, [(16, 1), (235, 1), (128, 1), (240, 1), (128, 1), (240, 1)])))",
+             {kBlack, kWhite, kWhite, kBlack}},
+        Case{"full range.tiff",
+             "tiff(picture(2, 2, [rgb((16, 128, 128), (235, 128, 128), (235, 128, 128), (16, 128, 128))], "
+             "photometric=6, t530=(3, [1, 1])))",
+             {Color{16, 16, 16}, Color{235, 235, 235}, Color{235, 235, 235}, Color{16, 16, 16}}},
+        // The first directory a preview, the picture in a sub-directory, as cameras write it.
+        Case{"preview.tiff",
+             "tiff(picture(2, 2, [bytes([128] * 4)], samples=1, photometric=1, t254=(4, [1])), "
+             "subs=[picture(16, 16, [quarters().tobytes()])])"},
+        // The preview, when the picture is over the limits: 256 million pixels of 16 bits.
+        Case{"large picture.tiff",
+             "tiff(picture(2, 2, [bytes([128] * 4)], samples=1, photometric=1, t254=(4, [1])), "
+             "subs=[picture(16000, 16000, [], bits=16)])",
+             {grey, grey, grey, grey}},
+        // 100 million pixels of 16-bit RGBA in one strip would take 800 MB to decode.
+        Case{"one strip.tiff",
+             "tiff(picture(10000, 10000, [bytes(64)], samples=4, bits=16, t338=(3, [2]), t259=(3, [8])))", kNone,
+             kTooLarge},
+        Case{"wide.tiff",
+             "tiff(picture(3000000, 1, [packbits(3000000)], samples=1, photometric=1, t259=(3, [32773])))",
+             {kBlack, kBlack, kBlack, kBlack}},
+        Case{"wide.png", "png(1000001, 1)", {kBlack, kBlack, kBlack, kBlack}},
+        Case{"core.bmp", "bmp(2, 2, [[blue, white], [red, green]], isCore=True)"},
+        // Its rows stored top first.
+        Case{"top down.bmp", "bmp(2, -2, [[red, green], [blue, white]])"},
+    };
+
+    std::string script = kMakers;
+    for (const auto& photo : cases) {
+        script += fmt::format("open('{}', 'wb').write({})\n", data / photo.name, photo.python);
+    }
+    runTool("/usr/bin/python3 {}", data.write("make.py", script));
+    for (const auto& [name, python, corners, refusal] : cases) {
+        SCOPED_TRACE(name);
+        const auto before = printed().size();
+        const Image photo = pick(data / name);
+        const auto messages = printed();
+        const std::vector told(messages.begin() + static_cast<std::ptrdiff_t>(before), messages.end());
+        if (refusal.empty()) {
+            expectCorners(photo, corners);
+            EXPECT_THAT(told, IsEmpty());
+        } else {
+            EXPECT_EQ(photo.size(), PixelSize());
+            EXPECT_THAT(told, ElementsAre(refusal));
+        }
+    }
+}
+
 TEST_F(PhotoImport, OneThatCannotBeStoredIsNotReported) {
     data.write("head_image", "a file where the folder should be");
     pick(photoFile("photo.png", {8, 8}));

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "Render/Image.h"
+
+/// What the photo readers share: the memory that a decoder may take, and the making of a photo from its rows.
+namespace host {
+
+/// What a decoder may hold at once, so that the game stays well under a gigabyte: measured, an import peaks at about
+/// 150 MiB above this.
+constexpr std::int64_t kMostBytesToDecode = std::int64_t{720} << 20;
+
+/// The size of the photo made of a picture of this size.
+engine::PixelSize fitted(engine::PixelSize size);
+
+/// A photo stored turned or mirrored as EXIF's and TIFF's orientations 1 to 8 say, put upright. Any other code leaves
+/// it as it is.
+engine::Image upright(engine::Image stored, int orientation);
+
+/// Adds up the rows of a picture, top row first, into the pixels of a smaller one, each the mean of those it covers.
+class Shrinker {
+public:
+    Shrinker(engine::PixelSize from, engine::PixelSize to);
+
+    /// Eight bits each of red, green, blue and alpha, their colours straight or already premultiplied.
+    void add(const std::uint8_t* row, bool isPremultiplied);
+    engine::Image take();
+
+private:
+    int targetColumn(int column) const;
+    void flush();
+
+    engine::PixelSize from_;
+    engine::Image photo_;
+    std::vector<std::uint64_t> sums_;
+    std::vector<int> columnsIn_;
+    int targetRow_ = 0;
+    int rowsInSums_ = 0;
+    int rowsAdded_ = 0;
+};
+
+}  // namespace host

@@ -1,0 +1,155 @@
+#include "Photo/TiffPhoto.h"
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <vector>
+
+#include <fmt/core.h>
+#include <tiffio.h>
+
+#include "Media/MediaTrack.h"
+#include "Photo/Decoding.h"
+
+namespace host {
+namespace {
+
+using namespace engine;
+
+struct Close {
+    void operator()(TIFF* tiff) const { TIFFClose(tiff); }
+};
+using Tiff = std::unique_ptr<TIFF, Close>;
+
+/// Quietly, and for this file alone, since any thread may read one: a damaged picture is the user's to know about, in
+/// a message.
+Tiff openTiff(std::FILE* file) {
+    const auto quiet = [](TIFF*, void*, const char*, const char*, va_list) { return 1; };
+    TIFFOpenOptions* options = TIFFOpenOptionsAlloc();
+    TIFFOpenOptionsSetErrorHandlerExtR(options, quiet, nullptr);
+    TIFFOpenOptionsSetWarningHandlerExtR(options, quiet, nullptr);
+    TIFFOpenOptionsSetMaxSingleMemAlloc(options, kMostBytesToDecode);
+    Tiff tiff(TIFFOpenExt(fmt::format("/proc/self/fd/{}", fileno(file)).c_str(), "r", options));
+    TIFFOpenOptionsFree(options);
+    return tiff;
+}
+
+/// A picture that the file holds: the first directory's, or one of its sub-directories'.
+struct Picture {
+    std::uint64_t subDirectory;  ///< 0 for the first directory
+    PixelSize size;
+    bool isReduced;  ///< a preview of another
+};
+
+bool select(TIFF* tiff, const Picture& picture) {
+    return picture.subDirectory == 0 ? TIFFSetDirectory(tiff, 0) : TIFFSetSubDirectory(tiff, picture.subDirectory);
+}
+
+/// The first directory's picture and those of its sub-directories, the main pictures before the previews, and the
+/// larger before the smaller.
+std::vector<Picture> picturesIn(TIFF* tiff) {
+    std::vector<std::uint64_t> places{0};
+    std::uint16_t count = 0;
+    std::uint64_t* subDirectories = nullptr;
+    if (TIFFGetField(tiff, TIFFTAG_SUBIFD, &count, &subDirectories)) {
+        places.insert(places.end(), subDirectories, subDirectories + count);
+    }
+    std::vector<Picture> pictures;
+    for (const std::uint64_t place : places) {
+        Picture picture{place, {}, false};
+        std::uint32_t width = 0;
+        std::uint32_t height = 0;
+        std::uint32_t kind = 0;
+        if (!select(tiff, picture) || !TIFFGetField(tiff, TIFFTAG_IMAGEWIDTH, &width) ||
+            !TIFFGetField(tiff, TIFFTAG_IMAGELENGTH, &height) || width == 0 || height == 0 || width > INT32_MAX ||
+            height > INT32_MAX) {
+            continue;
+        }
+        TIFFGetField(tiff, TIFFTAG_SUBFILETYPE, &kind);
+        picture.size = {static_cast<int>(width), static_cast<int>(height)};
+        picture.isReduced = (kind & FILETYPE_REDUCEDIMAGE) != 0;
+        pictures.push_back(picture);
+    }
+    std::ranges::stable_sort(pictures, {}, [](const Picture& picture) {
+        return std::pair(picture.isReduced, -std::int64_t{picture.size.width} * picture.size.height);
+    });
+    return pictures;
+}
+
+/// Rows are read in bands of whole strips or tiles, so that each is decoded once.
+struct Bands {
+    std::uint32_t rows;
+    std::int64_t bytes;  ///< what a band takes as it is decoded, and in its pixels
+};
+
+Bands bandsOf(TIFF* tiff, PixelSize size) {
+    constexpr std::uint32_t kFewestRows = 64;
+    std::uint16_t samples = 1;
+    std::uint16_t bits = 1;
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_SAMPLESPERPIXEL, &samples);
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_BITSPERSAMPLE, &bits);
+    const auto height = static_cast<std::uint32_t>(size.height);
+    std::uint32_t pieceWidth = size.width;
+    std::uint32_t pieceRows = height;
+    if (TIFFIsTiled(tiff)) {
+        TIFFGetField(tiff, TIFFTAG_TILEWIDTH, &pieceWidth);
+        TIFFGetField(tiff, TIFFTAG_TILELENGTH, &pieceRows);
+    } else {
+        TIFFGetFieldDefaulted(tiff, TIFFTAG_ROWSPERSTRIP, &pieceRows);
+    }
+    pieceRows = std::clamp<std::uint32_t>(pieceRows, 1, height);
+    const std::uint32_t rows = std::min(height, pieceRows * std::max<std::uint32_t>(1, kFewestRows / pieceRows));
+    // The decoder holds one strip or tile of every plane at once, its samples as they are stored.
+    const std::int64_t piece = pieceRows * ((std::int64_t{pieceWidth} * samples * bits + 7) / 8);
+    return {rows, piece + std::int64_t{size.width} * rows * 4};
+}
+
+/// Rows as they are stored, shrunk to the photo; none when the picture cannot be decoded.
+std::optional<Image> decode(TIFF* tiff, PixelSize size, std::uint32_t bandRows) {
+    std::array<char, 1024> fault{};
+    TIFFRGBAImage reader{};
+    if (!TIFFRGBAImageBegin(&reader, tiff, 1, fault.data())) return std::nullopt;
+    const std::unique_ptr<TIFFRGBAImage, decltype(&TIFFRGBAImageEnd)> ending(&reader, TIFFRGBAImageEnd);
+    // Asked for in the order they are stored, the rows are neither flipped within a band nor shuffled between bands.
+    reader.req_orientation = reader.orientation;
+
+    std::vector<std::uint32_t> band(static_cast<std::size_t>(size.width) * bandRows);
+    Shrinker shrinker(size, fitted(size));
+    for (std::uint32_t row = 0; row < static_cast<std::uint32_t>(size.height); row += bandRows) {
+        const std::uint32_t rows = std::min(bandRows, static_cast<std::uint32_t>(size.height) - row);
+        reader.row_offset = static_cast<int>(row);
+        if (!TIFFRGBAImageGet(&reader, band.data(), size.width, rows)) return std::nullopt;
+        // Red comes first in memory, and the colours are premultiplied, whatever kind of alpha the file has.
+        for (std::uint32_t line = 0; line < rows; ++line) {
+            shrinker.add(reinterpret_cast<const std::uint8_t*>(&band[std::size_t{line} * size.width]), true);
+        }
+    }
+    return shrinker.take();
+}
+
+}  // namespace
+
+std::variant<Image, Refusal> readTiff(std::FILE* file, std::int64_t fileBytes) {
+    const Tiff tiff = openTiff(file);
+    if (!tiff) return Refusal::NoPicture;
+    bool isAnyTooLarge = false;
+    for (const Picture& picture : picturesIn(tiff.get())) {
+        std::array<char, 1024> fault{};
+        if (!select(tiff.get(), picture) || !TIFFRGBAImageOK(tiff.get(), fault.data())) continue;
+        // The file is mapped, and read through.
+        const Bands bands = bandsOf(tiff.get(), picture.size);
+        if (std::int64_t{picture.size.width} * picture.size.height > MediaTrack::kMostStillPixels ||
+            bands.bytes + fileBytes > kMostBytesToDecode) {
+            isAnyTooLarge = true;
+            continue;
+        }
+        std::uint16_t orientation = ORIENTATION_TOPLEFT;
+        TIFFGetFieldDefaulted(tiff.get(), TIFFTAG_ORIENTATION, &orientation);
+        auto stored = decode(tiff.get(), picture.size, bands.rows);
+        if (!stored) return Refusal::NoPicture;
+        return upright(std::move(*stored), orientation);
+    }
+    return isAnyTooLarge ? Refusal::TooLarge : Refusal::NoPicture;
+}
+
+}  // namespace host

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+#include "Photo/Photo.h"
+
+namespace host {
+
+/// The picture of a WebP, or the first frame of an animated one, decoded at the size of its photo. Premultiplied. It is
+/// measured by its picture data: over the limits with more than `MediaTrack::kMostStillPixels`, or when the file and
+/// the decoder would take more than `kMostBytesToDecode`.
+std::variant<engine::Image, Refusal> readWebp(std::FILE* file, std::int64_t fileBytes);
+
+}  // namespace host
