@@ -13,9 +13,9 @@ using testing::ElementsAre;
 using testing::MatchesRegex;
 
 TEST(ConfigTexts, TimesAreShownToTheirNearestHundredth) {
-    // Sums of hundredths as single-precision floats make them, a little under or over the true time.
+    // Earlier versions stored sums of hundredths in single precision, a little under or over the true time.
     const std::vector<std::tuple<float, std::string, std::string>> cases{
-        {0.99999934f, "00:01:00", "00:01.00"},  // a hundred ticks of the clock
+        {0.99999934f, "00:01:00", "00:01.00"},  // a hundred ticks, as their clocks summed them
         {46.918133f, "00:46:92", "00:46.92"},   // a lap of 4,692 ticks
         {42.699997f, "00:42:70", "00:42.70"},   // 10.1 + 23.5 + 9.1
         {42.700001f, "00:42:70", "00:42.70"},   // 14.5 + 21.2 + 7.0
@@ -32,6 +32,17 @@ TEST(ConfigTexts, TimesAreShownToTheirNearestHundredth) {
     EXPECT_EQ(Config::formatTimeForBattleDetail(245.7f), "4:05");
     EXPECT_EQ(Config::formatTimeForBattleDetail(59.999996f), "1:00");
     EXPECT_EQ(Config::formatTimeForBattleDetail(1e30f), "166666:40");
+}
+
+TEST(ConfigTexts, EveryTickCountIsShownAsItsHundredths) {
+    int wrong = 0;
+    for (int ticks = -1'000; ticks <= 200'000; ++ticks) {
+        if (Config::toHundredths(Config::toSeconds(ticks)) != ticks) ++wrong;
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(Config::toSeconds(6'000), 60.0f);
+    EXPECT_EQ(Config::toSeconds(36'001), 360.01f);
+    EXPECT_EQ(Config::formatTime(Config::toSeconds(25'607)), "04:16:07");
 }
 
 TEST(ConfigTexts, DatesHaveTheirStoredForms) {
