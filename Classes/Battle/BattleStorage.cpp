@@ -39,6 +39,7 @@ void Battle::saveRecord(bool win) {
 
     Database& database = Database::getIntance();
     const bool isStored = database.transaction([&] {
+        record->game_round = Config::freeGameNumber(record->game_round);
         database.insertBattleRecord(*record);
         BattleRecordPlayerModel relation;
         relation.battle_id = database.selectLastInsertRowId();

@@ -42,6 +42,12 @@ int Config::nextGameNumber() {
     return last < kLargest - 1 ? last + 1 : Database::getIntance().selectLowestFreeGameRound();
 }
 
+int Config::freeGameNumber(int shown) {
+    const bool isFree =
+        shown > 0 && shown < std::numeric_limits<int>::max() && !Database::getIntance().isGameRoundTaken(shown);
+    return isFree ? shown : nextGameNumber();
+}
+
 std::string Config::unsavedNotice(std::string_view what) {
     const Database& database = Database::getIntance();
     if (database.isStorable()) return {};

@@ -55,6 +55,9 @@ public:
     /// One more than the last game of the counter or of the records, whichever is later. A number that no other can
     /// follow is left out, and none is given: after 2147483646 comes the lowest number that no game on file has.
     static int nextGameNumber();
+    /// The number shown for a game, unless a game on file has it, as one of another program on the same file may have
+    /// meanwhile; then the next. To be asked inside the store's transaction, whose start orders every program's stores.
+    static int freeGameNumber(int shown);
     /// A notice of why nothing of this kind, such as games, is saved in this run; empty where records are stored.
     static std::string unsavedNotice(std::string_view what);
     /// Whether the home page has said in this run that games will not be saved.

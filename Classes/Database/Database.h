@@ -25,7 +25,8 @@ public:
     /// is stored in that run, even once there is room.
     bool isDiskFull() const { return isOnFullDisk; }
 
-    /// Each of the six that is missing. One that fails does not stop the others. Then counts the games stored.
+    /// Each of the six that is missing, and the indexes of game numbers. One that fails does not stop the others. Then
+    /// counts the games stored.
     void createTables();
     void createPlayerTable();
     void createAchievementPlayerRelationTable();
@@ -33,6 +34,8 @@ public:
     void createRaceRecordPlayerRelationTable();
     void createBattleRecordTable();
     void createBattleRecordPlayerRelationTable();
+    /// Where the records can be stored; a file without them is read the same, only more slowly.
+    void createGameRoundIndexes();
 
     /// Stores all that `writes` does, or none of it, and answers which. After the first statement that fails, be it a
     /// read, no later one runs; so `writes` need not check each step.
@@ -85,6 +88,8 @@ public:
     int selectLastGameRound();
     /// The lowest number above 0 that no race or battle on file has; 1 when the records cannot be read.
     int selectLowestFreeGameRound();
+    /// Whether a race or a battle on file has this number.
+    bool isGameRoundTaken(int number);
 
 private:
     enum class Transaction { None, Open, Failed };

@@ -120,8 +120,9 @@ int Database::selectLastGameRound() {
     int last = 0;
     std::string kind;
     // The number is read as an int, which would take only the low bits of a larger one: it is brought within first.
+    // Each table's highest comes from its index.
     execute(R"(SELECT max(min(max(game_round), 2147483647), 0), typeof(max(game_round)) FROM (
-        SELECT game_round FROM record UNION ALL SELECT game_round FROM battle_record))",
+        SELECT max(game_round) AS game_round FROM record UNION ALL SELECT max(game_round) FROM battle_record))",
             {}, [&](Statement& row) { row.read(last, kind); });
     if (kind == "null" || (kind == "integer" && last < std::numeric_limits<int>::max())) return last;
 
@@ -153,6 +154,13 @@ int Database::selectLowestFreeGameRound() {
         SELECT min(number + 1) FROM (SELECT 0 AS number UNION SELECT number FROM taken)
         WHERE number >= 0 AND number < 2147483646 AND number + 1 NOT IN taken)",
                         {}, 1);
+}
+
+bool Database::isGameRoundTaken(int number) {
+    return selectNumber(
+               "SELECT EXISTS (SELECT 1 FROM record WHERE game_round = ?1) OR "
+               "EXISTS (SELECT 1 FROM battle_record WHERE game_round = ?1)",
+               {number}) != 0;
 }
 
 }  // namespace vantor

@@ -10,7 +10,15 @@ void Database::createTables() {
     createRaceRecordPlayerRelationTable();
     createBattleRecordTable();
     createBattleRecordPlayerRelationTable();
+    createGameRoundIndexes();
     countAll();
+}
+
+// Each store looks up its number, and the highest, among every game on file.
+void Database::createGameRoundIndexes() {
+    if (!canStore) return;
+    execute("CREATE INDEX IF NOT EXISTS record_game_round ON record (game_round)");
+    execute("CREATE INDEX IF NOT EXISTS battle_record_game_round ON battle_record (game_round)");
 }
 
 void Database::createPlayerTable() {

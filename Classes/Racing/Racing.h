@@ -107,7 +107,7 @@ private:
     void onTouchEnded(const Touch& touch) override;
     void onKeyReleased(KeyCode key) override;
 
-    const int raceNumber = Config::nextGameNumber();
+    int raceNumber = Config::nextGameNumber();  ///< until the race is stored, under this or a free one
     PlayerTimers timers;
     int raceClock = 0;  ///< in ticks
     bool clockStarted = false;

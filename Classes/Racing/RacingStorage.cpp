@@ -60,15 +60,17 @@ void Racing::saveRecord() {
 
     Database& database = Database::getIntance();
     const bool isStored = database.transaction([&] {
+        if (recordId < 0) record.game_round = Config::freeGameNumber(raceNumber);
         database.insertRecord(record);
         record.id = database.selectLastInsertRowId();
         for (const auto& timer : timers) saveResult(*timer, record.id);
         saveAchievement();
     });
     // Only now, so that whatever befalls the settings, the race is safe.
-    Settings::instance().setInt(Config::kGameCounterKey, raceNumber);
+    Settings::instance().setInt(Config::kGameCounterKey, record.game_round);
     if (isStored) {
         recordId = record.id;
+        raceNumber = record.game_round;
         return;
     }
     logLine("Race {} could not be stored", raceNumber);

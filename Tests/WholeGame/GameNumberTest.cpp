@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "Support/RaceTest.h"
+#include "Support/RunTool.h"
 
 namespace testing_support {
 namespace {
@@ -51,12 +52,59 @@ protected:
         return newestNumber("battle_record");
     }
 
+    /// The digits that the page's title is spelt with.
+    std::string numberInTitle() {
+        std::string digits;
+        constexpr std::string_view kLetter = "font_image/letter_";
+        for (const std::string& picture : pictures()) {
+            const char letter = picture.starts_with(kLetter) ? picture[kLetter.size()] : ' ';
+            if (std::isdigit(static_cast<unsigned char>(letter)) != 0) digits += letter;
+        }
+        return digits;
+    }
+
 private:
     int newestNumber(const char* table) const {
         return static_cast<int>(
             database().number(fmt::format("SELECT game_round FROM {0} WHERE id = (SELECT max(id) FROM {0})", table)));
     }
 };
+
+/// The real program plays a whole race, alone in a data folder of its own.
+void playRaceIn(const TemporaryFolder& folder) {
+    runTool(
+        "cd {} && env -u DISPLAY -u WAYLAND_DISPLAY HOME=$PWD XDG_RUNTIME_DIR=$PWD {} --headless --data-dir data "
+        "--script {} >output 2>log",
+        folder.path(), VANTOR_BUILD_DIR "/vantor", VANTOR_SOURCE_DIR "/Examples/race.script");
+}
+
+TEST_F(NumberedGames, TwoFoldersWithALinkToOneFileGiveEachGameANumberOfItsOwn) {
+    const TemporaryFolder records;
+    const TemporaryFolder other;
+    fs::create_directory(other / "data");
+    for (const std::string& folder : {data.path(), other / "data"}) {
+        fs::create_symlink(records / "vantor.db", fs::path(folder) / "vantor.db");
+    }
+
+    // The other game stores a whole race while this one is in the middle of one, and then of a battle.
+    checkIn({1, 2});
+    EXPECT_TRUE(shows("RACING 01"));
+    playRaceIn(other);
+    flyLaps({{1, {5, 5, 5}}});
+    send({kEnd});
+    EXPECT_EQ(database().run("SELECT game_round FROM record ORDER BY id"), (Names{"1", "2"}));
+    quit();
+    startGame(kBattleMode, {1, 2});
+    wait(5);
+    playRaceIn(other);
+    send({kDestroyed});
+    wait(7);
+    EXPECT_EQ(pageName(), "BattleRecord");
+    EXPECT_EQ(numberInTitle(), "4");
+
+    EXPECT_THAT(database().run("SELECT game_round FROM record ORDER BY id; SELECT game_round FROM battle_record"),
+                ElementsAre("1", "2", "3", "4"));
+}
 
 class GameNumbers : public NumberedGames, public testing::WithParamInterface<Mishap> {};
 

@@ -73,10 +73,12 @@ protected:
     DatabaseFile file{data.path()};
 };
 
-TEST_F(Storage, TheFileHasSixTablesWithTheirColumnsInOrder) {
+TEST_F(Storage, TheFileHasSixTablesWithTheirColumnsInOrderAndTheGameNumbersIndexed) {
+    EXPECT_THAT(file.run("SELECT name, tbl_name FROM sqlite_master WHERE type = 'index' AND name NOT LIKE 'sqlite%'"),
+                ElementsAre("record_game_round|record", "battle_record_game_round|battle_record"));
     EXPECT_THAT(
         file.run(R"(SELECT name, (SELECT group_concat(name, ' ') FROM pragma_table_info(sqlite_master.name))
-                    FROM sqlite_master WHERE name NOT LIKE 'sqlite%')"),
+                    FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%')"),
         ElementsAre("player|id name create_at head_image slogan is_delete",
                     "achievement_player_relation|achievement_id player_id current_quantity finish_time",
                     "record|id game_round play_date_time game_used_time num_players",

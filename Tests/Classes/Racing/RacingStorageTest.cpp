@@ -99,7 +99,7 @@ TEST_F(RaceStorage, AStoreThatFailsLeavesNothingHalfDoneAndTheNextOneMakesUpForI
 
     database().acceptInserts("achievement_player_relation");
     readBack({recordOf(1, {300})});
-    EXPECT_THAT(database().run("SELECT id, game_round FROM record"), ElementsAre("1|77", "2|1"));
+    EXPECT_THAT(database().run("SELECT id, game_round FROM record ORDER BY id"), ElementsAre("1|77", "2|1"));
     EXPECT_THAT(stored("racing_id, lap1_time"), ElementsAre("2|30.0", "2|-1.0"));
 }
 
