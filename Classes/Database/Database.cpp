@@ -134,6 +134,8 @@ void Database::initDB() {
     // from it, and then the player is to know before a game rather than after.
     canStore = canStore && acceptsWrites();
     if (!canStore) logLine("The records in {} cannot be written", path);
+    // Settings and photos beside records that are shown as they are would outlive them, or be kept for nothing.
+    if (canRead && !canStore) Files::instance().keepNothing();
 }
 
 bool Database::acceptsWrites() {

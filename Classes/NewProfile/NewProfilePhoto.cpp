@@ -24,6 +24,12 @@ void NewProfile::createHeadImageFolder() {
 }
 
 void NewProfile::showActionSelect() {
+    // A photo is kept only with its profile.
+    const std::string notice = Config::unsavedNotice("photos");
+    if (!notice.empty()) {
+        addChild(AlertBox::create(notice));
+        return;
+    }
     addChild(selectPhoto.hold(SelectPhoto::create(), this));
 }
 

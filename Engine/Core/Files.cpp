@@ -136,8 +136,7 @@ Files::Files(const std::string& assetDirectory, const std::string& writableDirec
         const std::error_code probing = makeProbe(writableDirectory_);
         if (mayOnlyBeRead(probing)) {
             // Nothing is to be written there, so no game can spoil another's, and what is there can still be shown.
-            logLine("The data folder {} may only be read, so nothing will be kept", writableDirectory);
-            isReadOnly_ = true;
+            keepNothing();
             error.clear();
         } else if (!error) {
             error = probing;
@@ -154,6 +153,17 @@ Files::Files(const std::string& assetDirectory, const std::string& writableDirec
 
 bool Files::refusesNewFiles(const std::string& folder) {
     return mayOnlyBeRead(makeProbe(folder));
+}
+
+void Files::keepNothing() {
+    if (std::exchange(isReadOnly_, true)) return;
+    logLine("The data folder {} may only be read, so nothing will be kept", writableDirectory_);
+}
+
+bool Files::isKept(const std::string& path, std::string_view attempt) const {
+    if (!isReadOnly_ || !(path + '/').starts_with(writableDirectory_)) return false;
+    logLine("Cannot {} {}: the data folder may only be read", attempt, path);
+    return true;
 }
 
 Files::~Files() {
@@ -251,6 +261,7 @@ std::optional<std::string> Files::readFile(const std::string& name, std::size_t 
 
 bool Files::createDirectory(const std::string& name) const {
     const std::string path = pathForWriting(name);
+    if (isKept(path, "make the folder")) return false;
     std::error_code error;
     fs::create_directories(path, error);
     return succeeded(error, "make the folder", path);
@@ -258,13 +269,14 @@ bool Files::createDirectory(const std::string& name) const {
 
 bool Files::removeFile(const std::string& name) const {
     const std::string path = pathForWriting(name);
+    if (isKept(path, "remove")) return false;
     const bool isGone = unlink(path.c_str()) == 0 || errno == ENOENT;
     return succeeded(isGone ? std::error_code() : lastError(), "remove", path);
 }
 
 bool Files::replaceFile(const std::string& name, std::string_view contents, bool asRegularFile) const {
     const std::string path = pathForWriting(name);
-    if (!createDirectory(fs::path(path).parent_path())) return false;
+    if (isKept(path, "write") || !createDirectory(fs::path(path).parent_path())) return false;
 
     // Renaming would put a plain file in the place of a device, a pipe or a link. A link that leads nowhere yet is
     // written through, which makes its file.
@@ -280,6 +292,7 @@ bool Files::replaceFile(const std::string& name, std::string_view contents, bool
 
 bool Files::moveFile(const std::string& name, const std::string& newName) const {
     const std::string path = pathForWriting(name);
+    if (isKept(path, "move")) return false;
     std::error_code error;
     fs::rename(path, pathForWriting(newName), error);
     return succeeded(error, "move", path);

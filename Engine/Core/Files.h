@@ -32,6 +32,9 @@ public:
     bool isReadOnly() const { return isReadOnly_; }
     /// Whether the folder lets this program make no file in it, by its mount or by its permissions.
     static bool refusesNewFiles(const std::string& folder);
+    /// From now on nothing is written, made, moved or removed in the writable directory, as where it may only be read:
+    /// for records that may only be read, whatever is written beside them would outlive its purpose.
+    void keepNothing();
 
     /// Lets every path that begins with `prefix` stand for one in `directory`. Both end with a separator.
     void mount(std::string prefix, std::string directory);
@@ -66,6 +69,8 @@ public:
 private:
     std::error_code lockWritableDirectory(const std::string& shownDirectory);
     std::string locate(const std::string& name, const std::string& base) const;
+    /// Whether nothing is to change at this path, and logs so.
+    bool isKept(const std::string& path, std::string_view attempt) const;
     void removeDraftsOnce(const std::string& folder) const;
 
     std::string assetDirectory_;

@@ -157,6 +157,8 @@ void Settings::store(const std::string& key, const json& value) {
 }
 
 void Settings::write() {
+    // What is set still holds for the run.
+    if (Files::instance().isReadOnly()) return;
     Values own;
     for (const std::string& key : ownKeys_) own.emplace(key, values_.at(key));
     // One member to a line, unless that would make a file of many members packed close grow by more than the game's.

@@ -2,6 +2,7 @@
 #include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <optional>
 #include <regex>
@@ -563,6 +564,74 @@ TEST_P(RecordsOfAnAccount, AreShownWhereItMayNotWriteAndStoredOnceItMay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, RecordsOfAnAccount, testing::ValuesIn(kForms), testing::PrintToStringParamName());
+
+/// Records that the game shows but may not write, and what makes them so.
+struct ShownRecords {
+    const char* name;
+    void (*restrict)(const fs::path& folder);
+    /// Played as the account "nobody", which root has given the folder.
+    bool isAnAccounts = false;
+};
+
+void PrintTo(const ShownRecords& records, std::ostream* out) {
+    *out << records.name;
+}
+
+/// The account's own folder that it may only read, though the folders of photos in it are still its to write.
+void photoFoldersMayBeWritten(const fs::path& folder) {
+    for (const char* photos : {"head_image", "head_image_crop"}) fs::create_directory(folder / photos);
+    ownFolderMayOnlyBeRead(folder);
+}
+
+/// A write version above 2 makes SQLite treat the file as read-only, which permissions would not do for root.
+void fileOfALaterVersion(const fs::path& folder) {
+    std::string contents = readFile(folder / "vantor.db");
+    contents.at(18) = 3;
+    std::ofstream(folder / "vantor.db", std::ios::binary) << contents;
+}
+
+class UnwritableRecords : public RecordsOnFile, public testing::WithParamInterface<ShownRecords> {};
+
+TEST_P(UnwritableRecords, HaveNoPhotoCropOrSettingsWrittenBesideThem) {
+    playRaceAfterProfile(/*isKilled=*/false);
+    reachHome();
+    const std::string picture = elsewhere / "holiday.png";
+    fs::rename(writePicture("holiday.png", {64, 64}, kRed, kRed), picture);
+    quit();
+    data.write("settings.json", R"({"music": 0.5})");
+    GetParam().restrict(data.path());
+    if (HasFatalFailure()) return;
+    std::optional<AsAnotherAccount> account;
+    if (GetParam().isAnAccounts && !account.emplace().fault().empty())
+        GTEST_SKIP() << "This test cannot act as another account: " << account->fault();
+
+    EXPECT_EQ(startAndPlay(), kOnlyRead);
+    // The battle's notice that it could not be saved follows it home.
+    tap("options/options_ok.png");
+    openNewForm();
+    play("photo " + picture);
+    tap(kPhotoButton);
+    EXPECT_TRUE(shows("The records can only be read,\nso photos will not be saved."));
+    // Should the form ask for a photo all the same, the host would store it and the crop page save it.
+    if (shows(kAlbum)) {
+        tap(kAlbum);
+        wait(0.1);
+        saveCrop();
+    }
+    quit();
+    account.reset();
+
+    EXPECT_EQ(readFile(data / "settings.json"), R"({"music": 0.5})");
+    for (const char* photos : {"head_image", "head_image_crop"}) {
+        EXPECT_TRUE(!fs::exists(data / photos) || fs::is_empty(data / photos)) << photos;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, UnwritableRecords,
+                         testing::Values(ShownRecords{"AFolderWhosePhotoFoldersMayBeWritten", photoFoldersMayBeWritten,
+                                                      true},
+                                         ShownRecords{"AFileOfALaterVersion", fileOfALaterVersion}),
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace testing_support
