@@ -151,7 +151,9 @@ std::variant<Image, Refusal> readJpeg(std::FILE* file, off_t fileBytes) {
     // The file is read in whole, and held twice over while it is.
     if (*decoding + 2 * std::int64_t{fileBytes} > kMostBytesToDecode) return Refusal::TooLarge;
 
-    return decodeStill(file, "jpeg_pipe", {.halvings = halvings, .mostPixels = kMostJpegPixels},
+    // The decoder rounds its rows up as it counts them.
+    const std::int64_t mostPixels = frame ? MediaTrack::decodedPixels(frame->size) : kMostJpegPixels;
+    return decodeStill(file, "jpeg_pipe", {.halvings = halvings, .mostPixels = mostPixels},
                        frame ? std::optional(frame->size) : std::nullopt);
 }
 

@@ -52,9 +52,10 @@ bool readHeader(Reader& reader, std::FILE* file, PixelSize& size, int& passes) {
     return png_get_rowbytes(reader.png, reader.info) == static_cast<std::size_t>(size.width) * 4;
 }
 
-/// What decoding the picture that this header gives would take: libpng keeps two of its rows as they are stored, and
-/// its rows are taken at four bytes a pixel, all of them when they come interlaced. None for more pixels than are taken
-/// at all, or for a header that cannot be read, which libpng then refuses.
+/// What decoding the picture that this header gives would take: libpng keeps the row before as it is stored, and the
+/// row that it makes at four bytes a pixel, or eight from 16 bits, and the game takes its rows at four, all of them
+/// when they come interlaced. None for more pixels than are taken at all; a header that cannot be read is libpng's to
+/// refuse.
 std::optional<std::int64_t> decodingBytes(std::FILE* file) {
     constexpr std::array<int, 7> kChannels{1, 0, 3, 1, 2, 0, 4};  // by colour type
     std::array<png_byte, 29> start{};
@@ -64,9 +65,10 @@ std::optional<std::int64_t> decodingBytes(std::FILE* file) {
     const std::int64_t width = png_get_uint_32(&start[16]);
     const std::int64_t height = png_get_uint_32(&start[20]);
     if (width * height > MediaTrack::kMostStillPixels) return std::nullopt;
+    const int bits = start[24];
     const int channels = start[25] < kChannels.size() ? kChannels[start[25]] : 0;
-    const std::int64_t storedRow = (width * channels * start[24] + 7) / 8 + 1;
-    return 2 * storedRow + width * 4 * (start[28] != 0 ? height : 1);
+    const std::int64_t storedRow = (width * channels * bits + 7) / 8 + 1;
+    return storedRow + width * (bits > 8 ? 8 : 4) + width * 4 * (start[28] != 0 ? height : 1);
 }
 
 bool readRow(Reader& reader, png_byte* row) {

@@ -17,6 +17,7 @@ constexpr Color kRed{255, 0, 0};
 constexpr Color kGreen{0, 255, 0};
 constexpr Color kBlue{0, 0, 255};
 constexpr Color kSand{245, 190, 133};
+constexpr Color kMidGrey{128, 128, 128};
 
 /// How the JPEG decoder meets a picture.
 struct Coding {
@@ -350,6 +351,27 @@ TEST_F(PhotoImport, AJpegIsDecodedAtTheSizeOfItsPhotoAndRefusedWhenEvenThatWould
     EXPECT_THAT(printed(), AllOf(SizeIs(std::ranges::count(cases, PixelSize(), &Case::stored)), Each(kTooLarge)));
 }
 
+TEST_F(PhotoImport, ALosslessJpegOfAQuarterOfABillionPixelsIsTakenWhateverItsWidth) {
+    // Grey of 12 bits, every sample at the first one's predicted value, which a code of one bit says: 31 MB of zeros.
+    const auto flatJpeg = [this](const std::string& name, PixelSize size) {
+        runTool(R"py(/usr/bin/python3 -c "
+import struct
+width, height = {}, {}
+def segment(marker, body): return struct.pack('>BBH', 0xFF, marker, len(body) + 2) + body
+out = b'\xff\xd8' + segment(0xC3, struct.pack('>BHHB', 12, height, width, 1) + bytes([1, 17, 0]))
+out += segment(0xC4, bytes([0, 1] + [0] * 15 + [0])) + segment(0xDA, bytes([1, 1, 0, 1, 0, 0]))
+open('{}', 'wb').write(out + bytes((width * height + 7) // 8) + b'\xff\xd9')")py",
+                size.width, size.height, data / name);
+        return data / name;
+    };
+    // Its decoder counts a row of 15,809 pixels as 15,872, which makes 250,904,576.
+    const Image photo = pick(flatJpeg("lossless.jpg", {15'809, 15'808}));
+    EXPECT_EQ(photo.size(), (PixelSize{2048, 2048}));
+    expectCorners(photo, {kMidGrey, kMidGrey, kMidGrey, kMidGrey});
+    EXPECT_EQ(pick(flatJpeg("over.jpg", {15'812, 15'812})).size(), PixelSize());
+    EXPECT_THAT(printed(), ElementsAre(kTooLarge));
+}
+
 TEST_F(PhotoImport, AJpegIsJudgedByTheLargestFrameHeaderAnywhereInIt) {
     // A copy of a JPEG changed by a Python expression of `whole`, its bytes, and `second`, where its second segment
     // begins.
@@ -459,13 +481,14 @@ def tiff(directory, order='<', big=False, subs=()):
     out[8 if big else 4:16 if big else 8] = struct.pack(order + place, first)
     return bytes(out)
 def packbits(count):
-    return b'\x81\x00' * (count // 128) + bytes([257 - count % 128, 0]) * (count % 128 > 1)
-def png(width, height):
+    whole, rest = divmod(count, 128)
+    return b'\x81\x00' * whole + (bytes([257 - rest if rest > 1 else 0, 0]) if rest else b'')
+def png(width, height, bits=1, colour=0, rows=None):
     import zlib
     def chunk(kind, data):
         return struct.pack('>I', len(data)) + kind + data + struct.pack('>I', zlib.crc32(kind + data))
-    rows = zlib.compress(bytes(1 + (width + 7) // 8) * height)
-    header = struct.pack('>IIBBBBB', width, height, 1, 0, 0, 0, 0)
+    rows = zlib.compress(bytes(1 + (width + 7) // 8) * height if rows is None else rows)
+    header = struct.pack('>IIBBBBB', width, height, bits, colour, 0, 0, 0)
     return b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', header) + chunk(b'IDAT', rows) + chunk(b'IEND', b'')
 def bmp(width, height, rows, isCore=False):
     stored = b''.join(b''.join(bytes(colour[::-1]) for colour in row) + bytes(-3 * width % 4) for row in rows)
@@ -538,6 +561,8 @@ red, green, blue, white = (255, 0, 0), (0, 255, 0), (0, 0, 255), (255, 255, 255)
              "tiff(picture(3000000, 1, [packbits(3000000)], samples=1, photometric=1, t259=(3, [32773])))",
              {kBlack, kBlack, kBlack, kBlack}},
         Case{"wide.png", "png(1000001, 1)", {kBlack, kBlack, kBlack, kBlack}},
+        // Its decoder would keep two rows of 400 MB each, besides the game's.
+        Case{"wide and deep.png", "png(50000000, 1, bits=16, colour=6, rows=b'')", kNone, kTooLarge},
         Case{"core.bmp", "bmp(2, 2, [[blue, white], [red, green]], isCore=True)"},
         // Its rows stored top first.
         Case{"top down.bmp", "bmp(2, -2, [[red, green], [blue, white]])"},
