@@ -100,9 +100,11 @@ void removeDrafts(const std::string& folder) {
     }
 }
 
-/// Whether a file could not be made for the folder being read-only, or for this account.
+/// Whether a file could not be made for the folder being read-only, or for this account, or for being one that may not
+/// change, as one made immutable.
 bool mayOnlyBeRead(std::error_code error) {
-    return error == std::errc::read_only_file_system || error == std::errc::permission_denied;
+    return error == std::errc::read_only_file_system || error == std::errc::permission_denied ||
+           error == std::errc::operation_not_permitted;
 }
 
 /// What making a file in the folder fails with. Permissions do not tell the whole story, least of all for root, so a
@@ -140,6 +142,13 @@ Files::Files(const std::string& assetDirectory, const std::string& writableDirec
             error.clear();
         } else if (!error) {
             error = probing;
+        } else if (!probing) {
+            // The folder may be written, and its lock not opened, as one that a game of another account left with a
+            // strict umask. Games would be kept apart only once it is gone.
+            throw StartupError(fmt::format(
+                "the data folder {0} cannot be locked: this account may not open {1}; remove {1}, and the next start "
+                "makes a new one",
+                writableDirectory, (fs::path(writableDirectory) / kLockFile).string()));
         }
     }
     if (error) {

@@ -7,15 +7,19 @@
 #include <optional>
 #include <regex>
 
+#include <fcntl.h>
 #include <linux/capability.h>
+#include <linux/fs.h>
 #include <pwd.h>
 #include <sched.h>
+#include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
 #include "Config/Config.h"
 #include "Core/Settings.h"
+#include "Core/StartupError.h"
 #include "Database/Database.h"
 #include "Support/ProfileTest.h"
 #include "WholeGame/Dice.h"
@@ -241,6 +245,41 @@ private:
     std::string fault_;
 };
 
+/// A folder that may not change, as `chattr +i` makes one: no file can be made, renamed or removed in it, by root
+/// either, though the files in it may still be written.
+class ImmutableFolder {
+public:
+    explicit ImmutableFolder(const std::string& folder) : folder_(folder) {
+        isImmutable_ = mark(true);
+        if (!isImmutable_) fault_ = std::strerror(errno);
+    }
+    ~ImmutableFolder() {
+        if (isImmutable_) mark(false);
+    }
+    ImmutableFolder(const ImmutableFolder&) = delete;
+    ImmutableFolder& operator=(const ImmutableFolder&) = delete;
+
+    /// Why the folder could not be made immutable, as on a file system without the flag; empty when it is.
+    const std::string& fault() const { return fault_; }
+
+private:
+    bool mark(bool isImmutable) const {
+        const int folder = open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        int flags = 0;
+        const bool isMarked = folder >= 0 && ioctl(folder, FS_IOC_GETFLAGS, &flags) == 0 &&
+                              (flags = isImmutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL,
+                               ioctl(folder, FS_IOC_SETFLAGS, &flags) == 0);
+        const int error = errno;
+        if (folder >= 0) close(folder);
+        errno = error;
+        return isMarked;
+    }
+
+    std::string folder_;
+    bool isImmutable_ = false;
+    std::string fault_;
+};
+
 /// Where the records lie, and how the last game left them.
 struct Place {
     const char* name;
@@ -252,6 +291,9 @@ struct Place {
     bool isReadOnly = false;
     /// What the mapping of the journal's index fails with; SQLITE_OK where files can be mapped for sharing.
     int indexError = SQLITE_OK;
+    /// The folder of the file may not change, and whether the lock was there when it was made so.
+    bool isImmutable = false;
+    bool hasLock = true;
 };
 
 void PrintTo(const Place& place, std::ostream* out) {
@@ -327,11 +369,13 @@ protected:
         quit();
         disk.refuseIndex(SQLITE_OK);
         readOnly.reset();
+        immutable.reset();
         return sql("SELECT count(*) FROM record; SELECT count(*) FROM battle_record");
     }
 
     const Place& place = GetParam();
     std::optional<ReadOnlyMount> readOnly;
+    std::optional<ImmutableFolder> immutable;
 };
 
 TEST_P(Records, AreShownWhereverTheyLieAndGamesAreStoredWhereTheyCanBe) {
@@ -345,14 +389,21 @@ TEST_P(Records, AreShownWhereverTheyLieAndGamesAreStoredWhereTheyCanBe) {
         if (!readOnly->fault().empty())
             GTEST_SKIP() << "A folder cannot be mounted read-only here: " << readOnly->fault();
     }
+    if (!place.hasLock) fs::remove(data / "vantor.lock");
+    if (place.isImmutable) {
+        immutable.emplace(folder);
+        if (!immutable->fault().empty())
+            GTEST_SKIP() << "A folder cannot be made immutable here: " << immutable->fault();
+    }
     disk.refuseIndex(place.indexError);
 
     reachHome();
-    EXPECT_EQ(startAndPlay(), place.isReadOnly ? kOnlyRead : "");
-    EXPECT_EQ(gamesOnFile(), (place.isReadOnly ? Rows{"1", "0"} : Rows{"2", "1"}));
-    if (!place.isReadOnly) return;
+    const bool mayOnlyBeRead = place.isReadOnly || place.isImmutable;
+    EXPECT_EQ(startAndPlay(), mayOnlyBeRead ? kOnlyRead : "");
+    EXPECT_EQ(gamesOnFile(), (mayOnlyBeRead ? Rows{"1", "0"} : Rows{"2", "1"}));
+    if (!mayOnlyBeRead) return;
 
-    // Mounted so that it may be written again.
+    // Mounted, or marked, so that it may be written again.
     EXPECT_EQ(startAndPlay(), "");
     EXPECT_EQ(gamesOnFile(), (Rows{"2", "1"}));
 }
@@ -367,7 +418,11 @@ INSTANTIATE_TEST_SUITE_P(
                     Place{"WhereTheIndexCannotBeSizedAfterAKill", true, true, false, SQLITE_IOERR_SHMSIZE},
                     Place{"ReadOnly", false, false, true}, Place{"ReadOnlyAfterAKill", true, false, true},
                     Place{"ReadOnlyThroughALink", false, true, true},
-                    Place{"ReadOnlyThroughALinkAfterAKill", true, true, true}),
+                    Place{"ReadOnlyThroughALinkAfterAKill", true, true, true},
+                    Place{"Immutable", false, false, false, SQLITE_OK, true},
+                    Place{"ImmutableWithoutTheLock", false, false, false, SQLITE_OK, true, false},
+                    Place{"ImmutableAfterAKill", true, false, false, SQLITE_OK, true},
+                    Place{"ImmutableThroughALink", false, true, false, SQLITE_OK, true}),
     testing::PrintToStringParamName());
 
 TEST_F(RecordsOnFile, AreShownWhereTheDiskHadNoRoomForTheIndexAndNothingIsStoredUntilTheNextStart) {
@@ -396,7 +451,11 @@ TEST_F(RecordsOnFile, AreShownWhereTheDiskHadNoRoomForTheIndexAndNothingIsStored
 /// lie where only root may read. Other threads stay root.
 class AsAnotherAccount {
 public:
-    AsAnotherAccount() {
+    /// Or, to meet the account's own lacks in reading too, without reading every folder: then the game gets only as
+    /// far as its data folder, since its assets may lie where only root may read.
+    enum class Reading { Everything, ItsOwn };
+
+    explicit AsAnotherAccount(Reading reading = Reading::Everything) {
         const passwd* account = getpwnam("nobody");
         if (geteuid() != 0 || account == nullptr) {
             fault_ = geteuid() != 0 ? "the tests do not run as root" : "there is no account nobody";
@@ -410,9 +469,10 @@ public:
         // Root's permitted capabilities stay, so that they come back with root.
         __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
         std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> capabilities{};
-        const bool isReading = isSwitched_ && syscall(SYS_capget, &header, capabilities.data()) == 0 &&
-                               (capabilities[0].effective = 1U << CAP_DAC_READ_SEARCH,
-                                syscall(SYS_capset, &header, capabilities.data()) == 0);
+        const bool isReading =
+            isSwitched_ && (reading == Reading::ItsOwn || (syscall(SYS_capget, &header, capabilities.data()) == 0 &&
+                                                           (capabilities[0].effective = 1U << CAP_DAC_READ_SEARCH,
+                                                            syscall(SYS_capset, &header, capabilities.data()) == 0)));
         if (!isReading) fault_ = std::strerror(errno);
     }
     ~AsAnotherAccount() {
@@ -504,6 +564,8 @@ const Form kForms[]{
     {"OwnFolder", ownFolderMayOnlyBeRead, ownFolderMayBeWritten},
     {"OwnFolderAfterAKill", ownFolderMayOnlyBeRead, ownFolderMayBeWritten, true},
     {"OwnFolderThroughALink", ownFolderMayOnlyBeRead, ownFolderMayBeWritten, false, true},
+    // Every file there may be written, and only the folder keeps the game from it.
+    {"OwnFolderThroughALinkAfterAKill", ownFolderMayOnlyBeRead, ownFolderMayBeWritten, true, true},
     {"AnotherAccountsFolder", anotherAccountsFolder, AsAnotherAccount::own},
     {"AnotherAccountsFolderAfterAKill", anotherAccountsFolder, AsAnotherAccount::own, true},
     {"AnotherAccountsFolderThroughALink", anotherAccountsFolder, AsAnotherAccount::own, true, true},
@@ -564,6 +626,32 @@ TEST_P(RecordsOfAnAccount, AreShownWhereItMayNotWriteAndStoredOnceItMay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, RecordsOfAnAccount, testing::ValuesIn(kForms), testing::PrintToStringParamName());
+
+TEST_F(RecordsOnFile, ALockThatTheAccountMayNotOpenStopsTheStartWithWhatToDo) {
+    if (const AsAnotherAccount account; !account.fault().empty())
+        GTEST_SKIP() << "This test cannot act as another account: " << account.fault();
+    playRaceAfterProfile(/*isKilled=*/false);
+    AsAnotherAccount::own(data.path());
+    // As a game of root's leaves it under a strict umask.
+    const std::string lock = data / "vantor.lock";
+    ASSERT_EQ(lchown(lock.c_str(), 0, 0), 0);
+    setMode(lock, fs::perms(0600));
+    {
+        const AsAnotherAccount account(AsAnotherAccount::Reading::ItsOwn);
+        EXPECT_THAT([&] { launch(); },
+                    testing::ThrowsMessage<engine::StartupError>(fmt::format(
+                        "the data folder {0} cannot be locked: this account may not open {1}; remove {1}, and the "
+                        "next start makes a new one",
+                        data.path(), lock)));
+        ASSERT_TRUE(fs::remove(lock));
+    }
+    {
+        const AsAnotherAccount account;
+        EXPECT_EQ(startAndPlay(), "");
+        quit();
+    }
+    EXPECT_EQ(sql("SELECT count(*) FROM record; SELECT count(*) FROM battle_record"), (Rows{"2", "1"}));
+}
 
 /// Records that the game shows but may not write, and what makes them so.
 struct ShownRecords {
