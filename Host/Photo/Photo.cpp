@@ -13,6 +13,7 @@
 #include "Core/Files.h"
 #include "Media/MediaTrack.h"
 #include "Photo/Decoding.h"
+#include "Photo/JpegPhoto.h"
 #include "Photo/PictureHeader.h"
 #include "Photo/PngPhoto.h"
 #include "Photo/TiffPhoto.h"
@@ -67,8 +68,8 @@ std::int64_t halved(std::int64_t side, int halvings) {
 
 /// How often the sides of this JPEG can be halved as it is decoded, and still give its photo every pixel.
 int halvingsFor(const JpegFrame& frame) {
-    // The decoder gives samples deeper than 8 bits the wrong colours when it halves them, and cannot halve a lossless
-    // picture at all.
+    // Those go to the other decoder, which gives samples deeper than 8 bits the wrong colours when it halves them, and
+    // cannot halve a lossless picture at all.
     if (frame.precision > 8 || frame.isLossless) return 0;
     const int longer = std::max(frame.size.width, frame.size.height);
     int halvings = 0;
@@ -99,7 +100,9 @@ std::int64_t decodingBytes(const JpegFrame& frame, int halvings) {
 /// frame header that it meets, so any place where one may begin counts. None when the file cannot be read through.
 std::optional<std::int64_t> jpegDecodingBytes(std::FILE* file, int halvings) {
     // Baseline, extended, in several scans, lossless, and the decoder's other lossless kind.
-    const auto isDecodedFrame = [](std::uint8_t code) { return (code >= 0xC0 && code <= 0xC3) || code == 0xF7; };
+    const auto isDecodedFrame = [](std::uint8_t code) {
+        return (code >= 0xC0 && code <= 0xC3) || code == 0xC9 || code == 0xCA || code == 0xF7;
+    };
     // A marker and a frame header of four components, the most that the decoder takes.
     constexpr std::size_t kLongestHeader = 2 + 8 + 3 * 4;
 
@@ -148,10 +151,14 @@ std::variant<Image, Refusal> readJpeg(std::FILE* file, off_t fileBytes) {
     const int halvings = frame ? halvingsFor(*frame) : 0;
     const auto decoding = jpegDecodingBytes(file, halvings);
     if (!decoding) return Refusal::NoPicture;
-    // The file is read in whole, and held twice over while it is.
+    // libjpeg reads the file a little at a time, and takes every JPEG of 8-bit samples that is not lossless.
+    if (frame && frame->precision == 8 && !frame->isLossless) {
+        if (*decoding > kMostBytesToDecode) return Refusal::TooLarge;
+        return readJpegRows(file, frame->size, halvings);
+    }
+    // The other decoder reads the file in whole, and holds it twice over while it does.
     if (*decoding + 2 * std::int64_t{fileBytes} > kMostBytesToDecode) return Refusal::TooLarge;
-
-    // The decoder rounds its rows up as it counts them.
+    // It rounds its rows up as it counts them.
     const std::int64_t mostPixels = frame ? MediaTrack::decodedPixels(frame->size) : kMostJpegPixels;
     return decodeStill(file, "jpeg_pipe", {.halvings = halvings, .mostPixels = mostPixels},
                        frame ? std::optional(frame->size) : std::nullopt);

@@ -3,6 +3,8 @@
 #include <functional>
 #include <set>
 
+#include <jpeglib.h>
+
 #include "Host/HostTest.h"
 #include "Support/EngineTest.h"
 #include "Support/RunTool.h"
@@ -166,6 +168,40 @@ out += segment(0xC4, bytes([16, 1] + [0] * 15 + [0]))
 open('{}', 'wb').write(out + segment(0xDA, scan) + data + b'\xff\xd9')")py",
             size.width, size.height, bits, isLossless ? "True" : "False", data / name);
         return data / name;
+    }
+
+    /// Red, green, blue and white quarters in reading order, which libjpeg codes arithmetically, in one scan or in
+    /// several. No tool at hand writes such a file.
+    std::string arithmeticJpeg(const std::string& name, PixelSize size, bool isProgressive) {
+        const std::string path = data / name;
+        const std::unique_ptr<std::FILE, decltype(&std::fclose)> file(std::fopen(path.c_str(), "wb"), &std::fclose);
+        jpeg_compress_struct info{};
+        jpeg_error_mgr errors{};
+        info.err = jpeg_std_error(&errors);
+        jpeg_create_compress(&info);
+        jpeg_stdio_dest(&info, file.get());
+        info.image_width = size.width;
+        info.image_height = size.height;
+        info.input_components = 3;
+        info.in_color_space = JCS_RGB;
+        jpeg_set_defaults(&info);
+        jpeg_set_quality(&info, 100, TRUE);
+        info.arith_code = TRUE;
+        if (isProgressive) jpeg_simple_progression(&info);
+        jpeg_start_compress(&info, TRUE);
+        std::vector<JSAMPLE> row(static_cast<std::size_t>(size.width) * 3);
+        for (int y = 0; y < size.height; ++y) {
+            for (int x = 0; x < size.width; ++x) {
+                const Color quarter =
+                    std::array{kRed, kGreen, kBlue, kWhite}[(y * 2 / size.height) * 2 + x * 2 / size.width];
+                std::ranges::copy(std::array{quarter.red, quarter.green, quarter.blue}, &row[std::size_t{3} * x]);
+            }
+            JSAMPROW rows[] = {row.data()};
+            jpeg_write_scanlines(&info, rows, 1);
+        }
+        jpeg_finish_compress(&info);
+        jpeg_destroy_compress(&info);
+        return path;
     }
 
     /// What the game is given for this file; no pixels if it is given nothing.
@@ -563,6 +599,10 @@ red, green, blue, white = (255, 0, 0), (0, 255, 0), (0, 0, 255), (255, 255, 255)
         Case{"wide.png", "png(1000001, 1)", {kBlack, kBlack, kBlack, kBlack}},
         // Its decoder would keep two rows of 400 MB each, besides the game's.
         Case{"wide and deep.png", "png(50000000, 1, bits=16, colour=6, rows=b'')", kNone, kTooLarge},
+        Case{"arithmetic.jpg",
+             fmt::format("open('{}', 'rb').read()", arithmeticJpeg("arithmetic source.jpg", {32, 32}, false))},
+        Case{"arithmetic scans.jpg",
+             fmt::format("open('{}', 'rb').read()", arithmeticJpeg("arithmetic scans source.jpg", {32, 32}, true))},
         Case{"core.bmp", "bmp(2, 2, [[blue, white], [red, green]], isCore=True)"},
         // Its rows stored top first.
         Case{"top down.bmp", "bmp(2, -2, [[red, green], [blue, white]])"},
