@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include <fmt/core.h>
@@ -104,6 +106,50 @@ Bands bandsOf(TIFF* tiff, PixelSize size) {
     return {rows, piece + std::int64_t{size.width} * rows * 4};
 }
 
+/// A table for each of red, green and blue from the levels that libtiff gives to the whole range, where a TIFF in RGB
+/// or grey states a range for its samples other than the whole; libtiff honours the range of YCbCr alone.
+using Levels = std::array<std::array<std::uint8_t, 256>, 3>;
+
+std::optional<Levels> statedLevels(TIFF* tiff) {
+    std::uint16_t photometric = 0;
+    std::uint16_t bits = 1;
+    const float* range = nullptr;
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_BITSPERSAMPLE, &bits);
+    if (!TIFFGetField(tiff, TIFFTAG_PHOTOMETRIC, &photometric) ||
+        (photometric != PHOTOMETRIC_RGB && photometric != PHOTOMETRIC_MINISBLACK) || bits < 8 || bits > 16 ||
+        !TIFFGetField(tiff, TIFFTAG_REFERENCEBLACKWHITE, &range)) {
+        return std::nullopt;
+    }
+    const double most = (1 << bits) - 1;
+    Levels levels{};
+    bool isWhole = true;
+    for (int channel = 0; channel < 3; ++channel) {
+        const int stated = photometric == PHOTOMETRIC_RGB ? channel : 0;
+        const double black = range[2 * stated] / most * 255;
+        const double white = range[2 * stated + 1] / most * 255;
+        if (!(white > black)) return std::nullopt;
+        isWhole = isWhole && black == 0 && white == 255;
+        for (int level = 0; level < 256; ++level) {
+            levels[channel][level] =
+                static_cast<std::uint8_t>(std::clamp(std::lround((level - black) * 255 / (white - black)), 0L, 255L));
+        }
+    }
+    return isWhole ? std::nullopt : std::optional(levels);
+}
+
+/// Premultiplied pixels, their straight colours looked up in the levels.
+void spread(std::span<std::uint32_t> pixels, const Levels& levels) {
+    for (std::uint32_t& pixel : pixels) {
+        auto* const bytes = reinterpret_cast<std::uint8_t*>(&pixel);
+        const int alpha = bytes[3];
+        if (alpha == 0) continue;
+        for (int channel = 0; channel < 3; ++channel) {
+            const int straight = std::min(255, (bytes[channel] * 255 + alpha / 2) / alpha);
+            bytes[channel] = static_cast<std::uint8_t>((levels[channel][straight] * alpha + 127) / 255);
+        }
+    }
+}
+
 /// Rows as they are stored, shrunk to the photo; none when the picture cannot be decoded.
 std::optional<Image> decode(TIFF* tiff, PixelSize size, std::uint32_t bandRows) {
     std::array<char, 1024> fault{};
@@ -113,12 +159,14 @@ std::optional<Image> decode(TIFF* tiff, PixelSize size, std::uint32_t bandRows) 
     // Asked for in the order they are stored, the rows are neither flipped within a band nor shuffled between bands.
     reader.req_orientation = reader.orientation;
 
+    const auto levels = statedLevels(tiff);
     std::vector<std::uint32_t> band(static_cast<std::size_t>(size.width) * bandRows);
     Shrinker shrinker(size, fitted(size));
     for (std::uint32_t row = 0; row < static_cast<std::uint32_t>(size.height); row += bandRows) {
         const std::uint32_t rows = std::min(bandRows, static_cast<std::uint32_t>(size.height) - row);
         reader.row_offset = static_cast<int>(row);
         if (!TIFFRGBAImageGet(&reader, band.data(), size.width, rows)) return std::nullopt;
+        if (levels) spread(std::span(band).first(std::size_t{rows} * size.width), *levels);
         // Red comes first in memory, and the colours are premultiplied, whatever kind of alpha the file has.
         for (std::uint32_t line = 0; line < rows; ++line) {
             shrinker.add(reinterpret_cast<const std::uint8_t*>(&band[std::size_t{line} * size.width]), true);

@@ -563,6 +563,10 @@ red, green, blue, white = (255, 0, 0), (0, 255, 0), (0, 0, 255), (255, 255, 255)
         Case{"big.tiff", "tiff(picture(2, 2, [rgb(red, green, blue, white)]), '>')"},
         Case{"bigtiff.tiff", "tiff(picture(2, 2, [rgb(red, green, blue, white)]), big=True)"},
         Case{"big bigtiff.tiff", "tiff(picture(2, 2, [rgb(red, green, blue, white)]), '>', big=True)"},
+        // Stored turned a quarter to the left, as its orientation says.
+        Case{"turned.tiff",
+             "tiff(picture(2, 2, [rgb(red, green, blue, white)], t274=(3, [6])))",
+             {kBlue, kRed, kWhite, kGreen}},
         Case{"tiled.tiff",
              "tiff(picture(32, 32, [rgb(*[c] * 256) for c in (red, green, blue, white)], t322=(3, [16]), "
              "t323=(3, [16])))"},
@@ -580,6 +584,15 @@ red, green, blue, white = (255, 0, 0), (0, 255, 0), (0, 0, 255), (255, 255, 255)
              "tiff(picture(2, 2, [rgb((16, 128, 128), (235, 128, 128), (235, 128, 128), (16, 128, 128))], "
              "photometric=6, t530=(3, [1, 1])))",
              {Color{16, 16, 16}, Color{235, 235, 235}, Color{235, 235, 235}, Color{16, 16, 16}}},
+        // The same range stated for RGB and for grey, whose samples lie in 16 bits.
+        Case{"video range rgb.tiff",
+             "tiff(picture(2, 2, [rgb((16, 16, 16), (235, 235, 235), (235, 16, 235), (16, 235, 16))], "
+             "t532=(5, [(16, 1), (235, 1)] * 3)))",
+             {kBlack, kWhite, Color{255, 0, 255}, kGreen}},
+        Case{"video range grey.tiff",
+             "tiff(picture(2, 1, [struct.pack('<2H', 16 * 257, 235 * 257)], samples=1, bits=16, photometric=1, "
+             "t532=(5, [(16 * 257, 1), (235 * 257, 1), (0, 1), (65535, 1), (0, 1), (65535, 1)])))",
+             {kBlack, kWhite, kBlack, kWhite}},
         // The first directory a preview, the picture in a sub-directory, as cameras write it.
         Case{"preview.tiff",
              "tiff(picture(2, 2, [bytes([128] * 4)], samples=1, photometric=1, t254=(4, [1])), "
