@@ -1,4 +1,8 @@
+#include <limits>
+#include <stdexcept>
+
 #include "Battle/Battle.h"
+#include "Core/Settings.h"
 #include "Database/Database.h"
 #include "Racing/Racing.h"
 #include "Support/Figures.h"
@@ -41,11 +45,23 @@ void store(benchmark::State& state, const std::string& kind, Ref<Scene> (*create
     report("Storing an eight-player " + kind + " after " + history + ": slowest of 20", times.worst(), "ms",
            atMost(kStoringMilliseconds));
 }
+/// As long use leaves them, after which another program has stored the last number that another can follow.
+void storeBattlesUpToTheLast(const Players& players, int count) {
+    storeBattles(players, count);
+    BattleRecordModel last;
+    last.game_round = std::numeric_limits<int>::max() - 1;
+    if (!Database::getIntance().insertBattleRecord(last)) throw std::runtime_error("the last number was not stored");
+    Settings::instance().setInt(Config::kGameCounterKey, count);
+}
+
 BENCHMARK_CAPTURE(store, race, "race", Racing::createScene, storeRaces, 1000, "1,000")->Apply(timedRuns<20>);
 BENCHMARK_CAPTURE(store, battle, "battle", Battle::createScene, storeBattles, 1000, "1,000")->Apply(timedRuns<20>);
 BENCHMARK_CAPTURE(store, race_after_10000, "race", Racing::createScene, storeRaces, 10000, "10,000")
     ->Apply(timedRuns<20>);
 BENCHMARK_CAPTURE(store, battle_after_10000, "battle", Battle::createScene, storeBattles, 10000, "10,000")
+    ->Apply(timedRuns<20>);
+BENCHMARK_CAPTURE(store, battle_after_the_last, "battle", Battle::createScene, storeBattlesUpToTheLast, 20000,
+                  "20,000 with 2147483646 on file")
     ->Apply(timedRuns<20>);
 
 }  // namespace

@@ -38,8 +38,10 @@ int Config::nextGameNumber() {
     int counter = Settings::instance().getInt(kGameCounterKey, 0);
     if (counter == kLargest) counter = 0;
     const int last = std::max(counter, Database::getIntance().selectLastGameRound());
-    // The largest would be left out in its turn, and the same number would come again after it.
-    return last < kLargest - 1 ? last + 1 : Database::getIntance().selectLowestFreeGameRound();
+    // The largest would be left out in its turn, and the same number would come again after it. From there on the
+    // counter holds the last number given, before which no number is sought.
+    if (last < kLargest - 1) return last + 1;
+    return Database::getIntance().selectFreeGameRoundAfter(counter < kLargest - 1 ? counter : 0);
 }
 
 int Config::freeGameNumber(int shown) {

@@ -53,7 +53,8 @@ public:
     /// The stored number of the last stored game, races and battles together.
     static constexpr auto kGameCounterKey = "racing_time";
     /// One more than the last game of the counter or of the records, whichever is later. A number that no other can
-    /// follow is left out, and none is given: after 2147483646 comes the lowest number that no game on file has.
+    /// follow is left out, and none is given: after 2147483646 comes the lowest number above the counter that no game
+    /// on file has, or else the lowest of all.
     static int nextGameNumber();
     /// The number shown for a game, unless a game on file has it, as one of another program on the same file may have
     /// meanwhile; then the next. To be asked inside the store's transaction, whose start orders every program's stores.

@@ -86,9 +86,13 @@ public:
     /// The highest number of a race or a battle on file; 0 when there is none. Numbers that are no whole numbers, and
     /// those too large for another number to follow, are left out and logged once.
     int selectLastGameRound();
-    /// The lowest number above 0 that no race or battle on file has; 1 when the records cannot be read.
+    /// The lowest number above 0 that no race or battle on file has; 1 when the records cannot be read, which a store
+    /// checks again within its transaction.
     int selectLowestFreeGameRound();
-    /// Whether a race or a battle on file has this number.
+    /// The lowest number above this one that no race or battle on file has, or else the lowest above 0. As quick as
+    /// any other store where few numbers just above this one are taken.
+    int selectFreeGameRoundAfter(int number);
+    /// Whether a race or a battle on file has this number; true where that cannot be read.
     bool isGameRoundTaken(int number);
 
 private:

@@ -156,11 +156,26 @@ int Database::selectLowestFreeGameRound() {
                         {}, 1);
 }
 
+int Database::selectFreeGameRoundAfter(int number) {
+    // Numbers after the largest are given in turn too, so the next is mostly free, and a few steps through the indexes
+    // find it whatever the number of games on file.
+    const int found = selectNumber(R"(WITH RECURSIVE candidate (number, steps) AS (
+            SELECT max(?1, 0) + 1, 0
+            UNION ALL SELECT number + 1, steps + 1 FROM candidate
+            WHERE steps < 64 AND number < 2147483646 AND (
+                EXISTS (SELECT 1 FROM record WHERE game_round = number) OR
+                EXISTS (SELECT 1 FROM battle_record WHERE game_round = number)))
+        SELECT max(number) FROM candidate)",
+                                   {number}, 0);
+    return found > 0 && !isGameRoundTaken(found) ? found : selectLowestFreeGameRound();
+}
+
 bool Database::isGameRoundTaken(int number) {
+    // One that cannot be looked up is taken to be taken.
     return selectNumber(
                "SELECT EXISTS (SELECT 1 FROM record WHERE game_round = ?1) OR "
                "EXISTS (SELECT 1 FROM battle_record WHERE game_round = ?1)",
-               {number}) != 0;
+               {number}, 1) != 0;
 }
 
 }  // namespace vantor

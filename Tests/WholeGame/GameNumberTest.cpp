@@ -1,8 +1,12 @@
 #include <filesystem>
 #include <functional>
+#include <string_view>
+
+#include <sqlite3.h>
 
 #include "Support/RaceTest.h"
 #include "Support/RunTool.h"
+#include "Support/WatchedConnections.h"
 
 namespace testing_support {
 namespace {
@@ -166,6 +170,12 @@ const Extreme kExtremes[]{
     {"TheLastThatTheGameGives", "INSERT INTO battle_record (game_round) VALUES (2147483646)", nullptr, false},
     {"OneBeforeTheLast", "INSERT INTO record (game_round) VALUES (2147483645)", nullptr, false, {2147483646, 2}},
     {"ACounterAtTheLast", "", R"({"racing_time": 2147483646})", false},
+    // The counter holds the last number given after the largest, and none before it is sought.
+    {"ACounterAfterTheLast",
+     "INSERT INTO battle_record (game_round) VALUES (2147483646)",
+     R"({"racing_time": 5})",
+     false,
+     {6, 7}},
     {"FreeNumbersBetweenTaken",
      "INSERT INTO record (game_round) VALUES (2), (4), (2147483646), (2147483647)",
      nullptr,
@@ -186,6 +196,39 @@ TEST_P(ExtremeGameNumbers, NeverMakeANumberComeTwice) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, ExtremeGameNumbers, testing::ValuesIn(kExtremes), testing::PrintToStringParamName());
+
+/// Whether the statements that any connection prepares meanwhile may not read a game number, as though the file were
+/// busy for them.
+bool isRefusingNumbers = false;
+
+int authorize(void* /*context*/, int action, const char* /*table*/, const char* column, const char* /*database*/,
+              const char* /*trigger*/) {
+    const bool isNumber = action == SQLITE_READ && column != nullptr && std::string_view(column) == "game_round";
+    return isRefusingNumbers && isNumber ? SQLITE_DENY : SQLITE_OK;
+}
+
+TEST_F(NumberedGames, ASearchForAFreeNumberThatFailsStoresNothingAndSaysSo) {
+    const WatchedConnections watched(
+        [](sqlite3* connection) { sqlite3_set_authorizer(connection, &authorize, nullptr); });
+    EXPECT_EQ(playGame(kBattleMode), 1);
+    quit();
+    EXPECT_EQ(playGame(kRaceMode), 2);
+    quit();
+    database().run("INSERT INTO record (game_round) VALUES (2147483646)");
+    data.write("settings.json", R"({"racing_time": 2147483646})");
+
+    // From the race's start to its store, the numbers on file cannot be read.
+    isRefusingNumbers = true;
+    checkIn({1, 2});
+    flyLaps({{1, {5, 5, 5}}});
+    send({kEnd});
+    isRefusingNumbers = false;
+    EXPECT_TRUE(shows("The race could not be saved."));
+    EXPECT_THAT(database().run("SELECT game_round FROM record ORDER BY id"), ElementsAre("2", "2147483646"));
+
+    quit();
+    EXPECT_EQ(playGame(kRaceMode), 3);
+}
 
 }  // namespace
 }  // namespace testing_support

@@ -8,6 +8,7 @@
 #include "Database/Database.h"
 #include "Support/DatabaseFile.h"
 #include "Support/EngineTest.h"
+#include "Support/WatchedConnections.h"
 
 namespace testing_support {
 namespace {
@@ -456,22 +457,12 @@ public:
     WriteDuring(std::string statementStart, std::function<void()> write)
         : statementStart_(std::move(statementStart)), write_(std::move(write)) {
         current_ = this;
-        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): SQLite's own type for an extension.
-        sqlite3_auto_extension(reinterpret_cast<void (*)()>(&watch));
     }
-    ~WriteDuring() {
-        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast)
-        sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&watch));
-        current_ = nullptr;
-    }
+    ~WriteDuring() { current_ = nullptr; }
     WriteDuring(const WriteDuring&) = delete;
     WriteDuring& operator=(const WriteDuring&) = delete;
 
 private:
-    static int watch(sqlite3* connection, const char** /*error*/, const void* /*routines*/) {
-        sqlite3_trace_v2(connection, SQLITE_TRACE_STMT, &started, nullptr);
-        return SQLITE_OK;
-    }
     static int started(unsigned /*event*/, void* /*context*/, void* statement, void* /*text*/) {
         const char* sql = sqlite3_sql(static_cast<sqlite3_stmt*>(statement));
         if (current_ && current_->write_ && std::string_view(sql).starts_with(current_->statementStart_)) {
@@ -483,6 +474,8 @@ private:
     static inline WriteDuring* current_ = nullptr;
     std::string statementStart_;
     std::function<void()> write_;
+    const WatchedConnections watched_{
+        [](sqlite3* connection) { sqlite3_trace_v2(connection, SQLITE_TRACE_STMT, &started, nullptr); }};
 };
 
 TEST_F(Storage, AnotherProgramsCommitWhileTheGamesAreCountedIsCountedToo) {
