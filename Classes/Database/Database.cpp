@@ -201,7 +201,7 @@ bool Database::keepRollbackJournal() {
         execute("PRAGMA journal_mode = DELETE") && execute("PRAGMA locking_mode = NORMAL") && readSchema()) {
         return true;
     }
-    // So it is on a disk too full to grow the index, as after a clean exit on a nearly full one.
+    // For want of room, the index could not grow either: as after a clean exit on a nearly full disk.
     isOnFullDisk = isOutOfRoom(connection);
     // Held alone, the file would keep every other program from reading it for the rest of the run.
     close();

@@ -138,6 +138,7 @@ Files::Files(const std::string& assetDirectory, const std::string& writableDirec
         const std::error_code probing = makeProbe(writableDirectory_);
         if (mayOnlyBeRead(probing)) {
             // Nothing is to be written there, so no game can spoil another's, and what is there can still be shown.
+            logLine("The data folder {} may only be read", writableDirectory);
             keepNothing();
             error.clear();
         } else if (!error) {
@@ -166,12 +167,12 @@ bool Files::refusesNewFiles(const std::string& folder) {
 
 void Files::keepNothing() {
     if (std::exchange(isReadOnly_, true)) return;
-    logLine("The data folder {} may only be read, so nothing will be kept", writableDirectory_);
+    logLine("Nothing will be kept in the data folder {}", writableDirectory_);
 }
 
 bool Files::isKept(const std::string& path, std::string_view attempt) const {
     if (!isReadOnly_ || !(path + '/').starts_with(writableDirectory_)) return false;
-    logLine("Cannot {} {}: the data folder may only be read", attempt, path);
+    logLine("Cannot {} {}: nothing is kept in the data folder", attempt, path);
     return true;
 }
 
