@@ -49,7 +49,10 @@ Image upright(Image stored, int code) {
 }
 
 Shrinker::Shrinker(PixelSize from, PixelSize to)
-    : from_(from), photo_(to), sums_(static_cast<std::size_t>(to.width) * 4), columnsIn_(to.width) {
+    : from_(from),
+      photo_(PixelSize{std::min(to.width, from.width), std::min(to.height, from.height)}),
+      sums_(static_cast<std::size_t>(photo_.size().width) * 4),
+      columnsIn_(photo_.size().width) {
     for (int column = 0; column < from.width; ++column) ++columnsIn_[targetColumn(column)];
 }
 

@@ -22,6 +22,7 @@ engine::Image upright(engine::Image stored, int orientation);
 /// Adds up the rows of a picture, top row first, into the pixels of a smaller one, each the mean of those it covers.
 class Shrinker {
 public:
+    /// The photo is made no larger than the picture on either side, whatever size a damaged file led to.
     Shrinker(engine::PixelSize from, engine::PixelSize to);
 
     /// Eight bits each of red, green, blue and alpha, their colours straight or already premultiplied.
