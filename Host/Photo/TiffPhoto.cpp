@@ -36,29 +36,36 @@ Tiff openTiff(std::FILE* file) {
     return tiff;
 }
 
-/// A picture that the file holds: the first directory's, or one of its sub-directories'.
+/// A picture that the file holds: a directory of its chain, or a sub-directory of the first.
 struct Picture {
-    std::uint64_t subDirectory;  ///< 0 for the first directory
+    tdir_t page;                 ///< in the chain, where it is not a sub-directory
+    std::uint64_t subDirectory;  ///< its place in the file; 0 for a directory of the chain
     PixelSize size;
     bool isReduced;  ///< a preview of another
 };
 
 bool select(TIFF* tiff, const Picture& picture) {
-    return picture.subDirectory == 0 ? TIFFSetDirectory(tiff, 0) : TIFFSetSubDirectory(tiff, picture.subDirectory);
+    return picture.subDirectory == 0 ? TIFFSetDirectory(tiff, picture.page)
+                                     : TIFFSetSubDirectory(tiff, picture.subDirectory);
 }
 
 /// The first directory's picture and those of its sub-directories, the main pictures before the previews, and the
-/// larger before the smaller.
+/// larger before the smaller. Where the first directory is a preview, the pages after it may hold the picture too.
 std::vector<Picture> picturesIn(TIFF* tiff) {
-    std::vector<std::uint64_t> places{0};
+    std::vector<Picture> places{{0, 0, {}, false}};
     std::uint16_t count = 0;
     std::uint64_t* subDirectories = nullptr;
     if (TIFFGetField(tiff, TIFFTAG_SUBIFD, &count, &subDirectories)) {
-        places.insert(places.end(), subDirectories, subDirectories + count);
+        for (const std::uint64_t place : std::span(subDirectories, count)) places.push_back({0, place, {}, false});
     }
+    std::uint32_t firstKind = 0;
+    if (TIFFGetField(tiff, TIFFTAG_SUBFILETYPE, &firstKind) && (firstKind & FILETYPE_REDUCEDIMAGE) != 0) {
+        const tdir_t pages = TIFFNumberOfDirectories(tiff);
+        for (tdir_t page = 1; page < pages; ++page) places.push_back({page, 0, {}, false});
+    }
+
     std::vector<Picture> pictures;
-    for (const std::uint64_t place : places) {
-        Picture picture{place, {}, false};
+    for (Picture picture : places) {
         std::uint32_t width = 0;
         std::uint32_t height = 0;
         std::uint32_t kind = 0;

@@ -482,7 +482,7 @@ def picture(width, height, pieces, samples=3, bits=8, photometric=2, **tags):
     return made, pieces
 def rgb(*colours):
     return b''.join(bytes(colour) for colour in colours)
-def tiff(directory, order='<', big=False, subs=()):
+def tiff(directory, order='<', big=False, subs=(), pages=()):
     out = bytearray(b'II' if order == '<' else b'MM')
     out += struct.pack(order + 'HHHQ', 43, 8, 0, 0) if big else struct.pack(order + 'HI', 42, 0)
     place, word = ('Q', 8) if big else ('I', 4)
@@ -513,8 +513,11 @@ def tiff(directory, order='<', big=False, subs=()):
         at = len(out)
         out.extend(struct.pack(order + ('Q' if big else 'H'), len(tags)) + entries + struct.pack(order + place, 0))
         return at
-    first = write(directory, subs)
-    out[8 if big else 4:16 if big else 8] = struct.pack(order + place, first)
+    link = 8 if big else 4
+    for page, pageSubs in [(directory, subs)] + [(page, ()) for page in pages]:
+        at = write(page, pageSubs)
+        out[link:link + word] = struct.pack(order + place, at)
+        link = len(out) - word
     return bytes(out)
 def packbits(count):
     whole, rest = divmod(count, 128)
@@ -597,6 +600,12 @@ red, green, blue, white = (255, 0, 0), (0, 255, 0), (0, 0, 255), (255, 255, 255)
         Case{"preview.tiff",
              "tiff(picture(2, 2, [bytes([128] * 4)], samples=1, photometric=1, t254=(4, [1])), "
              "subs=[picture(16, 16, [quarters().tobytes()])])"},
+        // The first page a preview, the picture the page after it; and pages that are all pictures, the first taken.
+        Case{"preview page.tiff",
+             "tiff(picture(2, 2, [bytes([128] * 4)], samples=1, photometric=1, t254=(4, [1])), "
+             "pages=[picture(16, 16, [quarters().tobytes()])])"},
+        Case{"pages.tiff",
+             "tiff(picture(16, 16, [quarters().tobytes()]), pages=[picture(32, 32, [rgb(blue) * 1024])])"},
         // The preview, when the picture is over the limits: 256 million pixels of 16 bits.
         Case{"large picture.tiff",
              "tiff(picture(2, 2, [bytes([128] * 4)], samples=1, photometric=1, t254=(4, [1])), "
