@@ -2,7 +2,6 @@
 #include <stdexcept>
 
 #include "Battle/Battle.h"
-#include "Core/Settings.h"
 #include "Database/Database.h"
 #include "Racing/Racing.h"
 #include "Support/Figures.h"
@@ -45,13 +44,13 @@ void store(benchmark::State& state, const std::string& kind, Ref<Scene> (*create
     report("Storing an eight-player " + kind + " after " + history + ": slowest of 20", times.worst(), "ms",
            atMost(kStoringMilliseconds));
 }
-/// As long use leaves them, after which another program has stored the last number that another can follow.
+/// As long use leaves them, after which another program has stored the last number that another can follow. No counter
+/// of the game's says which number was given last, so the first store goes through every number on file.
 void storeBattlesUpToTheLast(const Players& players, int count) {
     storeBattles(players, count);
     BattleRecordModel last;
     last.game_round = std::numeric_limits<int>::max() - 1;
     if (!Database::getIntance().insertBattleRecord(last)) throw std::runtime_error("the last number was not stored");
-    Settings::instance().setInt(Config::kGameCounterKey, count);
 }
 
 BENCHMARK_CAPTURE(store, race, "race", Racing::createScene, storeRaces, 1000, "1,000")->Apply(timedRuns<20>);

@@ -271,8 +271,11 @@ bool Database::execute(const char* sql, const SqlValues& values, const std::func
     while (statement.step()) {
         if (readRow) readRow(statement);
     }
-    if (statement.isDone()) return true;
+    return hasRun(statement);
+}
 
+bool Database::hasRun(const Statement& statement) {
+    if (statement.isDone()) return true;
     logLine("Database error: {}", sqlite3_errmsg(connection));
     if (transactionState == Transaction::Open) transactionState = Transaction::Failed;
     return false;

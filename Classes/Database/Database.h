@@ -86,11 +86,8 @@ public:
     /// The highest number of a race or a battle on file; 0 when there is none. Numbers that are no whole numbers, and
     /// those too large for another number to follow, are left out and logged once.
     int selectLastGameRound();
-    /// The lowest number above 0 that no race or battle on file has; 1 when the records cannot be read, which a store
-    /// checks again within its transaction.
-    int selectLowestFreeGameRound();
-    /// The lowest number above this one that no race or battle on file has, or else the lowest above 0. As quick as
-    /// any other store where few numbers just above this one are taken.
+    /// The lowest number above this one that no race or battle on file has, or else the lowest above 0; 1 when the
+    /// records cannot be read, and then a store's transaction fails. It takes as long as the numbers taken just above.
     int selectFreeGameRoundAfter(int number);
     /// Whether a race or a battle on file has this number; true where that cannot be read.
     bool isGameRoundTaken(int number);
@@ -122,6 +119,8 @@ private:
     void createTable(const char* sql);
     /// Hands each row to `readRow`, if there is one, and answers whether the statement ran to its end.
     bool execute(const char* sql, const SqlValues& values = {}, const std::function<void(Statement&)>& readRow = {});
+    /// Whether the statement has run to its end. Where it has not, logs why and fails the transaction that it is in.
+    bool hasRun(const Statement& statement);
     bool insert(const char* sql, const SqlValues& values);
     int selectNumber(const char* sql, const SqlValues& values, int fallback = 0);
     /// Counts every player's games afresh into the running totals, and answers whether it could.

@@ -146,28 +146,30 @@ int Database::selectLastGameRound() {
     return last;
 }
 
-int Database::selectLowestFreeGameRound() {
-    // It is 1, or follows a number that is taken. Numbers of other kinds are left out here too, as they are above.
-    return selectNumber(R"(WITH taken (number) AS (
-            SELECT game_round FROM record WHERE typeof(game_round) = 'integer'
-            UNION SELECT game_round FROM battle_record WHERE typeof(game_round) = 'integer')
-        SELECT min(number + 1) FROM (SELECT 0 AS number UNION SELECT number FROM taken)
-        WHERE number >= 0 AND number < 2147483646 AND number + 1 NOT IN taken)",
-                        {}, 1);
-}
-
 int Database::selectFreeGameRoundAfter(int number) {
-    // Numbers after the largest are given in turn too, so the next is mostly free, and a few steps through the indexes
-    // find it whatever the number of games on file.
-    const int found = selectNumber(R"(WITH RECURSIVE candidate (number, steps) AS (
-            SELECT max(?1, 0) + 1, 0
-            UNION ALL SELECT number + 1, steps + 1 FROM candidate
-            WHERE steps < 64 AND number < 2147483646 AND (
-                EXISTS (SELECT 1 FROM record WHERE game_round = number) OR
-                EXISTS (SELECT 1 FROM battle_record WHERE game_round = number)))
-        SELECT max(number) FROM candidate)",
-                                   {number}, 0);
-    return found > 0 && !isGameRoundTaken(found) ? found : selectLowestFreeGameRound();
+    // In order through both indexes at once, up to the first number that is missing. Numbers after the largest are
+    // given in turn too, so mostly the first is. Numbers of other kinds are left out here too, as they are above.
+    static constexpr auto kTaken = R"(
+        SELECT game_round FROM record
+        WHERE game_round > ?1 AND game_round < 2147483647 AND typeof(game_round) = 'integer'
+        UNION SELECT game_round FROM battle_record
+        WHERE game_round > ?1 AND game_round < 2147483647 AND typeof(game_round) = 'integer'
+        ORDER BY 1)";
+    if (connection == nullptr || transactionState == Transaction::Failed) return 1;
+    for (const int after : {std::max(number, 0), 0}) {
+        Statement taken(connection, kTaken, {after}, keptStatements);
+        int free = after + 1;
+        bool isGap = false;
+        while (!isGap && taken.step()) {
+            int next = 0;
+            taken.read(next);
+            isGap = next != free;
+            if (!isGap) ++free;
+        }
+        if (!isGap && !hasRun(taken)) return 1;
+        if (free < std::numeric_limits<int>::max()) return free;
+    }
+    return 1;
 }
 
 bool Database::isGameRoundTaken(int number) {
