@@ -176,6 +176,9 @@ const Extreme kExtremes[]{
      R"({"racing_time": 5})",
      false,
      {6, 7}},
+    // No number above it is free, so the lowest of all comes next.
+    {"ACounterJustBeforeTheLast", "INSERT INTO battle_record (game_round) VALUES (2147483646)",
+     R"({"racing_time": 2147483645})", false},
     {"FreeNumbersBetweenTaken",
      "INSERT INTO record (game_round) VALUES (2), (4), (2147483646), (2147483647)",
      nullptr,
