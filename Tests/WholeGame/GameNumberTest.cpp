@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <functional>
 #include <string_view>
+#include <utility>
 
 #include <sqlite3.h>
 
@@ -108,6 +109,29 @@ TEST_F(NumberedGames, TwoFoldersWithALinkToOneFileGiveEachGameANumberOfItsOwn) {
 
     EXPECT_THAT(database().run("SELECT game_round FROM record ORDER BY id; SELECT game_round FROM battle_record"),
                 ElementsAre("1", "2", "3", "4"));
+}
+
+/// What another program writes as the next store of any connection begins.
+std::function<void()> writeAsAStoreBegins;
+
+int watchStores(unsigned /*event*/, void* /*context*/, void* statement, void* /*text*/) {
+    const std::string_view sql = sqlite3_sql(static_cast<sqlite3_stmt*>(statement));
+    if (writeAsAStoreBegins && sql.starts_with("BEGIN IMMEDIATE")) std::exchange(writeAsAStoreBegins, nullptr)();
+    return 0;
+}
+
+TEST_F(NumberedGames, ABattleTakesItsNumberOnceItsStoreHasTheFileToItself) {
+    const WatchedConnections watched(
+        [](sqlite3* connection) { sqlite3_trace_v2(connection, SQLITE_TRACE_STMT, &watchStores, nullptr); });
+    startGame(kBattleMode, {1, 2});
+    wait(5);
+    // Another game on the same file stores a battle just before this one's store has the file.
+    writeAsAStoreBegins = [this] { database().run("INSERT INTO battle_record (game_round) VALUES (1)"); };
+    send({kDestroyed});
+    wait(7);
+    EXPECT_EQ(pageName(), "BattleRecord");
+    EXPECT_EQ(numberInTitle(), "2");
+    EXPECT_THAT(database().run("SELECT game_round FROM battle_record ORDER BY id"), ElementsAre("1", "2"));
 }
 
 class GameNumbers : public NumberedGames, public testing::WithParamInterface<Mishap> {};
