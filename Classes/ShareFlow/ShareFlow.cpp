@@ -1,5 +1,6 @@
 #include "ShareFlow/ShareFlow.h"
 
+#include "Core/Files.h"
 #include "Core/Log.h"
 #include "Scene/Director.h"
 
@@ -36,6 +37,8 @@ ShareFlow::~ShareFlow() {
 }
 
 void ShareFlow::start() {
+    // Records that may only be read keep their folder as it is, but for the picture that leaves it.
+    Files::instance().handOn(std::string(options.screenshotFile));
     Director::instance().captureScreen(page, std::string(options.screenshotFile),
                                        [this](bool ok, const std::string& path) { afterCapture(ok, path); });
 }

@@ -170,8 +170,21 @@ void Files::keepNothing() {
     logLine("Nothing will be kept in the data folder {}", writableDirectory_);
 }
 
+void Files::handOn(const std::string& name) {
+    const std::scoped_lock lock(handedOnMutex_);
+    handedOn_.insert(pathForWriting(name));
+}
+
 bool Files::isKept(const std::string& path, std::string_view attempt) const {
     if (!isReadOnly_ || !(path + '/').starts_with(writableDirectory_)) return false;
+    {
+        // Such a file or folder, what is in it, and the folders on the way to it.
+        const std::scoped_lock lock(handedOnMutex_);
+        const auto isHandedOn = [&](const std::string& place) {
+            return place == path || place.starts_with(path + '/') || path.starts_with(place + '/');
+        };
+        if (std::ranges::any_of(handedOn_, isHandedOn)) return false;
+    }
     logLine("Cannot {} {}: nothing is kept in the data folder", attempt, path);
     return true;
 }

@@ -33,8 +33,12 @@ public:
     /// Whether the folder lets this program make no file in it, by its mount or by its permissions.
     static bool refusesNewFiles(const std::string& folder);
     /// From now on nothing is written, made, moved or removed in the writable directory, as where it may only be read:
-    /// for records that may only be read, whatever is written beside them would outlive its purpose.
+    /// for records that may only be read, whatever is written beside them would outlive its purpose. What is written
+    /// only to be handed on is still written, where the folder lets it be.
     void keepNothing();
+    /// A file, or a folder of files, that is written only to be handed on, as a picture to share, and that nothing in
+    /// the game reads again.
+    void handOn(const std::string& name);
 
     /// Lets every path that begins with `prefix` stand for one in `directory`. Both end with a separator.
     void mount(std::string prefix, std::string directory);
@@ -81,6 +85,9 @@ private:
 
     mutable std::mutex clearedMutex_;
     mutable std::set<std::string> cleared_;
+
+    mutable std::mutex handedOnMutex_;
+    std::set<std::string> handedOn_;
 
     mutable std::mutex unreadableMutex_;
     std::set<std::string> unreadable_;

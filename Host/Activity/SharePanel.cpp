@@ -48,7 +48,8 @@ void SharePanel::shareTo(std::optional<ShareTarget> target, const ShareRequest& 
 }
 
 bool SharePanel::save(const ShareRequest& request) const {
-    const Files& files = Files::instance();
+    Files& files = Files::instance();
+    files.handOn(dialogs_.picturesFolder());
     // The picture is the one the game saved last, but what lies in its place may be a pipe or a device by now.
     std::string fault;
     const auto picture = files.readFile(files.pathForWriting(request.image), kLargestPicture, fault);

@@ -21,6 +21,7 @@
 #include "Core/Settings.h"
 #include "Core/StartupError.h"
 #include "Database/Database.h"
+#include "RaceRecord/RaceRecord.h"
 #include "Support/ProfileTest.h"
 #include "WholeGame/Dice.h"
 #include "WholeGame/FaultyDisk.h"
@@ -659,6 +660,8 @@ struct ShownRecords {
     void (*restrict)(const fs::path& folder);
     /// Played as the account "nobody", which root has given the folder.
     bool isAnAccounts = false;
+    /// Whether the folder lets a picture to share be written.
+    bool canShare = false;
 };
 
 void PrintTo(const ShownRecords& records, std::ostream* out) {
@@ -680,7 +683,7 @@ void fileOfALaterVersion(const fs::path& folder) {
 
 class UnwritableRecords : public RecordsOnFile, public testing::WithParamInterface<ShownRecords> {};
 
-TEST_P(UnwritableRecords, HaveNoPhotoCropOrSettingsWrittenBesideThem) {
+TEST_P(UnwritableRecords, HaveNoPhotoCropOrSettingsWrittenBesideThemButMayBeShared) {
     playRaceAfterProfile(/*isKilled=*/false);
     reachHome();
     const std::string picture = elsewhere / "holiday.png";
@@ -706,9 +709,17 @@ TEST_P(UnwritableRecords, HaveNoPhotoCropOrSettingsWrittenBesideThem) {
         wait(0.1);
         saveCrop();
     }
+    // The picture to share is handed on, and kept by nothing, so it is written where it can be.
+    const auto race = make<vantor::RecordModel>();
+    race->id = 1;
+    pushScene([&] { return vantor::RaceRecord::createScene(race); });
+    tap("battle_detail/btn_top_share.png");
+    wait(1);
+    EXPECT_EQ(std::ranges::count(printed(), "message Share: Share Success"), GetParam().canShare ? 1 : 0);
     quit();
     account.reset();
 
+    EXPECT_EQ(fs::exists(data / "ScreenShot.png"), GetParam().canShare);
     EXPECT_EQ(readFile(data / "settings.json"), R"({"music": 0.5})");
     for (const char* photos : {"head_image", "head_image_crop"}) {
         EXPECT_TRUE(!fs::exists(data / photos) || fs::is_empty(data / photos)) << photos;
@@ -718,7 +729,7 @@ TEST_P(UnwritableRecords, HaveNoPhotoCropOrSettingsWrittenBesideThem) {
 INSTANTIATE_TEST_SUITE_P(, UnwritableRecords,
                          testing::Values(ShownRecords{"AFolderWhosePhotoFoldersMayBeWritten", photoFoldersMayBeWritten,
                                                       true},
-                                         ShownRecords{"AFileOfALaterVersion", fileOfALaterVersion}),
+                                         ShownRecords{"AFileOfALaterVersion", fileOfALaterVersion, false, true}),
                          testing::PrintToStringParamName());
 
 }  // namespace
