@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include <fmt/core.h>
+
 #include "AlertBox/AlertBox.h"
 #include "Common/Held.h"
 #include "Common/Scenery.h"
@@ -91,6 +93,7 @@ private:
     // RacingLayout.cpp: the screen, and what the player can do on it
 
     void initUI();
+    static std::string titleOf(int number) { return fmt::format("RACING {:02}", number); }
     /// Answers where the strip's right piece begins.
     float addBottomStrip();
     void initUIGetReady(int count);
@@ -125,6 +128,7 @@ private:
     Ref<RacingOverview> overviewBoard;
     Ref<RacingDetail> detailBoard;
     CornerPolygons polygons;
+    Ref<Label> titleLabel;
     Ref<Label> clockLabel;
     Ref<Button> detailArrow;
     Ref<Button> overviewArrow;

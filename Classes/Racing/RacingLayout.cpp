@@ -46,7 +46,7 @@ float Racing::addBottomStrip() {
     const auto addText = [this](std::string_view text, const char* font, float size, Vec2 position) {
         return addChildAt(Label::createWithTTF(text, font, S(size)), position, Anchor::kBottomLeft);
     };
-    addText(fmt::format("RACING {:02}", raceNumber), Config::font2, 80, {screenLeft() + S(40), S(20)});
+    titleLabel = addText(titleOf(raceNumber), Config::font2, 80, {screenLeft() + S(40), S(20)});
     addText("TOTAL TIME", Config::font2, 60, {screenRight() - S(760), S(200)});
     clockLabel =
         addText(Config::formatTime(Config::toSeconds(raceClock)), Config::font3, 180, {screenRight() - S(760), 0});

@@ -71,6 +71,8 @@ void Racing::saveRecord() {
     if (isStored) {
         recordId = record.id;
         raceNumber = record.game_round;
+        // Another game on the same file may have taken the number that the race began with.
+        titleLabel->setText(titleOf(raceNumber));
         return;
     }
     logLine("Race {} could not be stored", raceNumber);

@@ -98,6 +98,7 @@ TEST_F(NumberedGames, TwoFoldersWithALinkToOneFileGiveEachGameANumberOfItsOwn) {
     flyLaps({{1, {5, 5, 5}}});
     send({kEnd});
     EXPECT_EQ(database().run("SELECT game_round FROM record ORDER BY id"), (Names{"1", "2"}));
+    EXPECT_TRUE(shows("RACING 02"));
     quit();
     startGame(kBattleMode, {1, 2});
     wait(5);
