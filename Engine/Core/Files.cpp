@@ -166,7 +166,7 @@ bool Files::refusesNewFiles(const std::string& folder) {
 }
 
 void Files::keepNothing() {
-    if (std::exchange(isReadOnly_, true)) return;
+    if (isReadOnly_.exchange(true)) return;
     logLine("Nothing will be kept in the data folder {}", writableDirectory_);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdio>
 #include <memory>
@@ -80,7 +81,8 @@ private:
     std::string assetDirectory_;
     std::string writableDirectory_;
     int lock_ = -1;
-    bool isReadOnly_ = false;
+    /// Read by any thread that writes a file, such as one that imports a photo.
+    std::atomic<bool> isReadOnly_ = false;
     std::vector<std::pair<std::string, std::string>> mounts_;
 
     mutable std::mutex clearedMutex_;
