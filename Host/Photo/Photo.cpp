@@ -25,8 +25,6 @@ namespace {
 using namespace engine;
 
 constexpr off_t kLargestFileToDecode = off_t{200} << 20;
-/// Phones take photos of up to 200 million pixels, and the decoder takes not many more.
-constexpr std::int64_t kMostJpegPixels = 250'000'000;
 /// The JPEG decoder can halve a picture's sides up to three times as it goes.
 constexpr int kMostHalvings = 3;
 
@@ -146,20 +144,19 @@ std::variant<Image, Refusal> readJpeg(std::FILE* file, off_t fileBytes) {
     std::fseek(file, kStartMarker, SEEK_SET);
     const auto frame = readJpegFrame(file);
     std::rewind(file);
-    if (frame && std::int64_t{frame->size.width} * frame->size.height > kMostJpegPixels) return Refusal::TooLarge;
+    if (frame && isTooLarge(frame->size, kJpegLimits)) return Refusal::TooLarge;
     // When its segments cannot be walked to a frame header, the picture's size is unknown, and it is decoded whole.
     const int halvings = frame ? halvingsFor(*frame) : 0;
     const auto decoding = jpegDecodingBytes(file, halvings);
     if (!decoding) return Refusal::NoPicture;
-    // libjpeg reads the file a little at a time, and takes every JPEG of 8-bit samples that is not lossless.
-    if (frame && frame->precision == 8 && !frame->isLossless) {
-        if (*decoding > kMostBytesToDecode) return Refusal::TooLarge;
-        return readJpegRows(file, frame->size, halvings);
-    }
-    // The other decoder reads the file in whole, and holds it twice over while it does.
-    if (*decoding + 2 * std::int64_t{fileBytes} > kMostBytesToDecode) return Refusal::TooLarge;
+    // libjpeg reads the file a little at a time, and takes every JPEG of 8-bit samples that is not lossless. The other
+    // decoder reads the file in whole, and holds it twice over while it does.
+    const bool isReadInRows = frame && frame->precision == 8 && !frame->isLossless;
+    const std::int64_t held = *decoding + (isReadInRows ? 0 : 2 * std::int64_t{fileBytes});
+    if (isTooLarge(frame ? frame->size : PixelSize{}, kJpegLimits, [held] { return held; })) return Refusal::TooLarge;
+    if (isReadInRows) return readJpegRows(file, frame->size, halvings);
     // It rounds its rows up as it counts them.
-    const std::int64_t mostPixels = frame ? MediaTrack::decodedPixels(frame->size) : kMostJpegPixels;
+    const std::int64_t mostPixels = frame ? MediaTrack::decodedPixels(frame->size) : kJpegLimits.pixels;
     return decodeStill(file, "jpeg_pipe", {.halvings = halvings, .mostPixels = mostPixels},
                        frame ? std::optional(frame->size) : std::nullopt);
 }
@@ -168,7 +165,7 @@ std::variant<Image, Refusal> readJpeg(std::FILE* file, off_t fileBytes) {
 std::variant<Image, Refusal> readStill(std::FILE* file, const char* format) {
     const auto size = sizeInHeader(file, format);
     if (!size) return decodeStill(file, format);
-    if (std::int64_t{size->width} * size->height > MediaTrack::kMostStillPixels) return Refusal::TooLarge;
+    if (isTooLarge(*size, kStillLimits)) return Refusal::TooLarge;
     return decodeStill(file, format, {.mostPixels = MediaTrack::decodedPixels(*size)});
 }
 

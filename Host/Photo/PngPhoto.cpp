@@ -8,7 +8,6 @@
 
 #include <png.h>
 
-#include "Media/MediaTrack.h"
 #include "Photo/Decoding.h"
 
 namespace host {
@@ -52,23 +51,35 @@ bool readHeader(Reader& reader, std::FILE* file, PixelSize& size, int& passes) {
     return png_get_rowbytes(reader.png, reader.info) == static_cast<std::size_t>(size.width) * 4;
 }
 
-/// What decoding the picture that this header gives would take: libpng keeps the row before as it is stored, and the
-/// row that it makes at four bytes a pixel, or eight from 16 bits, and the game takes its rows at four, all of them
-/// when they come interlaced. None for more pixels than are taken at all; a header that cannot be read is libpng's to
-/// refuse.
-std::optional<std::int64_t> decodingBytes(std::FILE* file) {
+/// What the header of a PNG says of its picture.
+struct Header {
+    PixelSize size;
+    int bits;
+    int channels;
+    bool isInterlaced;
+};
+
+/// None where the header cannot be read, or gives a side larger than PNG allows: that is libpng's to refuse.
+std::optional<Header> headerOf(std::FILE* file) {
     constexpr std::array<int, 7> kChannels{1, 0, 3, 1, 2, 0, 4};  // by colour type
     std::array<png_byte, 29> start{};
     const bool isRead = std::fread(start.data(), 1, start.size(), file) == start.size();
     std::rewind(file);
-    if (!isRead) return 0;
-    const std::int64_t width = png_get_uint_32(&start[16]);
-    const std::int64_t height = png_get_uint_32(&start[20]);
-    if (width * height > MediaTrack::kMostStillPixels) return std::nullopt;
-    const int bits = start[24];
-    const int channels = start[25] < kChannels.size() ? kChannels[start[25]] : 0;
-    const std::int64_t storedRow = (width * channels * bits + 7) / 8 + 1;
-    return storedRow + width * (bits > 8 ? 8 : 4) + width * 4 * (start[28] != 0 ? height : 1);
+    const png_uint_32 width = png_get_uint_32(&start[16]);
+    const png_uint_32 height = png_get_uint_32(&start[20]);
+    if (!isRead || width > PNG_UINT_31_MAX || height > PNG_UINT_31_MAX) return std::nullopt;
+    return Header{{static_cast<int>(width), static_cast<int>(height)},
+                  start[24],
+                  start[25] < kChannels.size() ? kChannels[start[25]] : 0,
+                  start[28] != 0};
+}
+
+/// What decoding the picture takes: libpng keeps the row before as it is stored, and the row that it makes at four
+/// bytes a pixel, or eight from 16 bits, and the game takes its rows at four, all of them when they come interlaced.
+std::int64_t decodingBytes(const Header& header) {
+    const std::int64_t width = header.size.width;
+    const std::int64_t storedRow = (width * header.channels * header.bits + 7) / 8 + 1;
+    return storedRow + width * (header.bits > 8 ? 8 : 4) + width * 4 * (header.isInterlaced ? header.size.height : 1);
 }
 
 bool readRow(Reader& reader, png_byte* row) {
@@ -80,8 +91,10 @@ bool readRow(Reader& reader, png_byte* row) {
 }  // namespace
 
 std::variant<Image, Refusal> readPng(std::FILE* file) {
-    const auto decoding = decodingBytes(file);
-    if (!decoding || *decoding > kMostBytesToDecode) return Refusal::TooLarge;
+    const auto header = headerOf(file);
+    if (header && isTooLarge(header->size, kStillLimits, [&] { return decodingBytes(*header); })) {
+        return Refusal::TooLarge;
+    }
     Reader reader;
     PixelSize size;
     int passes = 1;

@@ -10,7 +10,6 @@
 #include <fmt/core.h>
 #include <tiffio.h>
 
-#include "Media/MediaTrack.h"
 #include "Photo/Decoding.h"
 
 namespace host {
@@ -192,15 +191,14 @@ std::variant<Image, Refusal> readTiff(std::FILE* file, std::int64_t fileBytes) {
         std::array<char, 1024> fault{};
         if (!select(tiff.get(), picture) || !TIFFRGBAImageOK(tiff.get(), fault.data())) continue;
         // The file is mapped, and read through.
-        const Bands bands = bandsOf(tiff.get(), picture.size);
-        if (std::int64_t{picture.size.width} * picture.size.height > MediaTrack::kMostStillPixels ||
-            bands.bytes + fileBytes > kMostBytesToDecode) {
+        if (isTooLarge(picture.size, kStillLimits,
+                       [&] { return bandsOf(tiff.get(), picture.size).bytes + fileBytes; })) {
             isAnyTooLarge = true;
             continue;
         }
         std::uint16_t orientation = ORIENTATION_TOPLEFT;
         TIFFGetFieldDefaulted(tiff.get(), TIFFTAG_ORIENTATION, &orientation);
-        auto stored = decode(tiff.get(), picture.size, bands.rows);
+        auto stored = decode(tiff.get(), picture.size, bandsOf(tiff.get(), picture.size).rows);
         if (!stored) return Refusal::NoPicture;
         return upright(std::move(*stored), orientation);
     }

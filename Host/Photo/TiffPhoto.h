@@ -9,8 +9,7 @@ namespace host {
 
 /// The main picture of a TIFF, or its preview where the main picture is over the limits or of a kind that cannot be
 /// shown. Upright, shrunk to the size of its photo band by band as it is read, and premultiplied. A picture is over the
-/// limits with more than `MediaTrack::kMostStillPixels`, or when its bands and the file would take more than
-/// `kMostBytesToDecode`.
+/// limits, `kStillLimits`, by its pixels, or by what its bands and the file would take.
 std::variant<engine::Image, Refusal> readTiff(std::FILE* file, std::int64_t fileBytes);
 
 }  // namespace host

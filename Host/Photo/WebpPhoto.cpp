@@ -6,7 +6,6 @@
 #include <webp/decode.h>
 #include <webp/demux.h>
 
-#include "Media/MediaTrack.h"
 #include "Photo/Decoding.h"
 
 namespace host {
@@ -41,8 +40,7 @@ std::variant<Image, Refusal> readWebp(std::FILE* file, std::int64_t fileBytes) {
         return Refusal::NoPicture;
     }
     const PixelSize size{config.input.width, config.input.height};
-    if (std::int64_t{size.width} * size.height > MediaTrack::kMostStillPixels ||
-        fileBytes + decodingBytes(config.input) > kMostBytesToDecode) {
+    if (isTooLarge(size, kStillLimits, [&] { return fileBytes + decodingBytes(config.input); })) {
         return Refusal::TooLarge;
     }
 

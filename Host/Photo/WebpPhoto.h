@@ -8,8 +8,8 @@
 namespace host {
 
 /// The picture of a WebP, or the first frame of an animated one, decoded at the size of its photo. Premultiplied. It is
-/// measured by its picture data: over the limits with more than `MediaTrack::kMostStillPixels`, or when the file and
-/// the decoder would take more than `kMostBytesToDecode`.
+/// measured by its picture data: over the limits, `kStillLimits`, by its pixels, or by what the file and the decoder
+/// would take.
 std::variant<engine::Image, Refusal> readWebp(std::FILE* file, std::int64_t fileBytes);
 
 }  // namespace host
