@@ -178,12 +178,12 @@ std::variant<Image, Refusal> readPhoto(const std::string& path) {
     const char* format = file ? formatOf(file.get()) : nullptr;
     if (format == nullptr) return Refusal::NoPicture;
     if (std::string_view(format) == "png_pipe") return readPng(file.get());
-    // The other decoders are handed the whole file at once, besides the pixels they make of it.
     struct stat status {};
     if (fstat(fileno(file.get()), &status) != 0) return Refusal::NoPicture;
+    if (std::string_view(format) == "tiff_pipe") return readTiff(file.get(), status.st_size);
+    // The other decoders are handed the whole file at once, besides the pixels they make of it.
     if (status.st_size > kLargestFileToDecode) return Refusal::TooLarge;
     if (std::string_view(format) == "jpeg_pipe") return readJpeg(file.get(), status.st_size);
-    if (std::string_view(format) == "tiff_pipe") return readTiff(file.get(), status.st_size);
     if (std::string_view(format) == "webp_pipe") return readWebp(file.get(), status.st_size);
     return readStill(file.get(), format);
 }

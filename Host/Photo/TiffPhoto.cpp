@@ -2,13 +2,17 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cmath>
+#include <cstddef>
+#include <limits>
 #include <memory>
 #include <span>
 #include <vector>
 
-#include <fmt/core.h>
+#include <sys/stat.h>
 #include <tiffio.h>
+#include <unistd.h>
 
 #include "Photo/Decoding.h"
 
@@ -22,15 +26,91 @@ struct Close {
 };
 using Tiff = std::unique_ptr<TIFF, Close>;
 
+/// The file as libtiff reads it: through a buffer, which spares a call to the system for each of many small strips, and
+/// never mapped, since a mapped file that shrinks while it is read, as one still being fetched may, kills the reader.
+class Source {
+public:
+    explicit Source(int descriptor) : descriptor_(descriptor) {}
+
+    tmsize_t read(std::span<std::byte> into);
+    toff_t seek(toff_t offset, int whence);
+    toff_t size() const;
+
+private:
+    int descriptor_;
+    std::vector<std::byte> buffer_ = std::vector<std::byte>(std::size_t{1} << 16);
+    off_t buffered_ = 0;  ///< where the bytes in the buffer begin
+    std::size_t bufferedBytes_ = 0;
+    off_t position_ = 0;
+};
+
+tmsize_t Source::read(std::span<std::byte> into) {
+    std::size_t done = 0;
+    while (done < into.size()) {
+        const std::span<std::byte> rest = into.subspan(done);
+        if (position_ >= buffered_ && position_ < buffered_ + static_cast<off_t>(bufferedBytes_)) {
+            const auto at = static_cast<std::size_t>(position_ - buffered_);
+            const std::size_t count = std::min(rest.size(), bufferedBytes_ - at);
+            std::copy_n(buffer_.begin() + static_cast<std::ptrdiff_t>(at), count, rest.begin());
+            done += count;
+            position_ += static_cast<off_t>(count);
+            continue;
+        }
+        // What is read in whole goes straight to its place.
+        const bool isLarge = rest.size() >= buffer_.size();
+        const std::span<std::byte> target = isLarge ? rest : std::span(buffer_);
+        const ssize_t count = pread(descriptor_, target.data(), target.size(), position_);
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) break;
+        if (isLarge) {
+            done += static_cast<std::size_t>(count);
+            position_ += count;
+        } else {
+            buffered_ = position_;
+            bufferedBytes_ = static_cast<std::size_t>(count);
+        }
+    }
+    return static_cast<tmsize_t>(done);
+}
+
+toff_t Source::seek(toff_t offset, int whence) {
+    const toff_t base = whence == SEEK_CUR ? static_cast<toff_t>(position_) : whence == SEEK_END ? size() : 0;
+    if (offset > static_cast<toff_t>(std::numeric_limits<off_t>::max()) - base) return ~toff_t{0};
+    position_ = static_cast<off_t>(base + offset);
+    return base + offset;
+}
+
+toff_t Source::size() const {
+    struct stat status {};
+    return fstat(descriptor_, &status) == 0 ? static_cast<toff_t>(status.st_size) : 0;
+}
+
+Source& sourceOf(thandle_t handle) {
+    return *static_cast<Source*>(handle);
+}
+
 /// Quietly, and for this file alone, since any thread may read one: a damaged picture is the user's to know about, in
-/// a message.
-Tiff openTiff(std::FILE* file) {
+/// a message. The places and sizes of the strips are read in only once they are needed, after a picture has been
+/// judged by how many there are.
+Tiff openTiff(Source& source) {
     const auto quiet = [](TIFF*, void*, const char*, const char*, va_list) { return 1; };
+    const TIFFReadWriteProc read = [](thandle_t handle, void* bytes, tmsize_t size) {
+        return sourceOf(handle).read(std::span(static_cast<std::byte*>(bytes), static_cast<std::size_t>(size)));
+    };
+    const TIFFReadWriteProc write = [](thandle_t, void*, tmsize_t) { return tmsize_t{0}; };
+    const TIFFSeekProc seek = [](thandle_t handle, toff_t offset, int whence) {
+        return sourceOf(handle).seek(offset, whence);
+    };
+    const TIFFCloseProc close = [](thandle_t) { return 0; };
+    const TIFFSizeProc size = [](thandle_t handle) { return sourceOf(handle).size(); };
+    const TIFFMapFileProc map = [](thandle_t, void**, toff_t*) { return 0; };
+    const TIFFUnmapFileProc unmap = [](thandle_t, void*, toff_t) {};
+
     TIFFOpenOptions* options = TIFFOpenOptionsAlloc();
     TIFFOpenOptionsSetErrorHandlerExtR(options, quiet, nullptr);
     TIFFOpenOptionsSetWarningHandlerExtR(options, quiet, nullptr);
     TIFFOpenOptionsSetMaxSingleMemAlloc(options, kMostBytesToDecode);
-    Tiff tiff(TIFFOpenExt(fmt::format("/proc/self/fd/{}", fileno(file)).c_str(), "r", options));
+    Tiff tiff(TIFFClientOpenExt("photo", "rmD", &source, read, write, seek, close, size, map, unmap, options));
     TIFFOpenOptionsFree(options);
     return tiff;
 }
@@ -85,31 +165,58 @@ std::vector<Picture> picturesIn(TIFF* tiff) {
 }
 
 /// Rows are read in bands of whole strips or tiles, so that each is decoded once.
-struct Bands {
-    std::uint32_t rows;
-    std::int64_t bytes;  ///< what a band takes as it is decoded, and in its pixels
-};
-
-Bands bandsOf(TIFF* tiff, PixelSize size) {
+std::uint32_t bandRows(TIFF* tiff, PixelSize size) {
     constexpr std::uint32_t kFewestRows = 64;
-    std::uint16_t samples = 1;
-    std::uint16_t bits = 1;
-    TIFFGetFieldDefaulted(tiff, TIFFTAG_SAMPLESPERPIXEL, &samples);
-    TIFFGetFieldDefaulted(tiff, TIFFTAG_BITSPERSAMPLE, &bits);
     const auto height = static_cast<std::uint32_t>(size.height);
-    std::uint32_t pieceWidth = size.width;
     std::uint32_t pieceRows = height;
     if (TIFFIsTiled(tiff)) {
-        TIFFGetField(tiff, TIFFTAG_TILEWIDTH, &pieceWidth);
         TIFFGetField(tiff, TIFFTAG_TILELENGTH, &pieceRows);
     } else {
         TIFFGetFieldDefaulted(tiff, TIFFTAG_ROWSPERSTRIP, &pieceRows);
     }
     pieceRows = std::clamp<std::uint32_t>(pieceRows, 1, height);
-    const std::uint32_t rows = std::min(height, pieceRows * std::max<std::uint32_t>(1, kFewestRows / pieceRows));
-    // The decoder holds one strip or tile of every plane at once, its samples as they are stored.
-    const std::int64_t piece = pieceRows * ((std::int64_t{pieceWidth} * samples * bits + 7) / 8);
-    return {rows, piece + std::int64_t{size.width} * rows * 4};
+    return std::min(height, pieceRows * std::max<std::uint32_t>(1, kFewestRows / pieceRows));
+}
+
+/// What decoding a picture in bands of so many rows holds at once, as libtiff and its codecs spend it: the places and
+/// sizes of all its strips or tiles; the largest strip or tile as it is stored, which is read in whole, though never
+/// more than the file; one strip or tile of each plane decoded, allocated whole, even where it lies past the picture;
+/// the whole strip or tile that LERC, and WebP when lossless, decode into besides; and the band, at four bytes a pixel.
+std::int64_t heldToDecode(TIFF* tiff, PixelSize size, std::uint32_t rows, std::int64_t fileBytes) {
+    // A damaged file may state sizes that no number holds when they are added up.
+    const auto atMost = [](std::uint64_t bytes) {
+        return static_cast<std::int64_t>(std::min<std::uint64_t>(bytes, kMostBytesToDecode + 1));
+    };
+    std::uint16_t planes = PLANARCONFIG_CONTIG;
+    std::uint16_t samples = 1;
+    std::uint16_t compression = COMPRESSION_NONE;
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_PLANARCONFIG, &planes);
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_SAMPLESPERPIXEL, &samples);
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_COMPRESSION, &compression);
+    std::uint16_t extraSamples = 0;
+    const std::uint16_t* extraKinds = nullptr;
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_EXTRASAMPLES, &extraSamples, &extraKinds);
+    const bool isTiled = TIFFIsTiled(tiff);
+    const std::uint32_t pieces = isTiled ? TIFFNumberOfTiles(tiff) : TIFFNumberOfStrips(tiff);
+    // Two arrays of eight bytes an entry, the second read in through a copy of it as it is stored.
+    const std::int64_t places = std::int64_t{pieces} * (16 + (TIFFIsBigTIFF(tiff) ? 8 : 4));
+    const std::int64_t piece = atMost(isTiled ? TIFFTileSize64(tiff) : TIFFStripSize64(tiff));
+    // libtiff decodes the planes of red, green, blue and alpha into one buffer.
+    const std::int64_t decoded = planes == PLANARCONFIG_SEPARATE ? 4 * piece : piece;
+    const std::int64_t pixels = piece / std::max<std::uint16_t>(1, samples);
+    std::int64_t codec = 0;
+    // With a byte a pixel for the mask that it makes of an alpha.
+    if (compression == COMPRESSION_LERC) codec = piece + (extraSamples > 0 ? pixels : 0);
+    // Four bytes a pixel, for a picture of 8-bit RGB or RGBA, the only kinds that it holds.
+    if (compression == COMPRESSION_WEBP) codec = 4 * pixels;
+    const std::int64_t held = places + decoded + codec + std::int64_t{size.width} * rows * 4;
+    // Where the places would not fit, they are not read in to find the largest strip.
+    if (held > kMostBytesToDecode) return held;
+    std::uint64_t largest = 0;
+    for (std::uint32_t stored = 0; stored < pieces; ++stored) {
+        largest = std::max(largest, TIFFGetStrileByteCount(tiff, stored));
+    }
+    return held + std::min(atMost(largest), fileBytes);
 }
 
 /// A table for each of red, green and blue from the levels that libtiff gives to the whole range, where a TIFF in RGB
@@ -156,16 +263,42 @@ void spread(std::span<std::uint32_t> pixels, const Levels& levels) {
     }
 }
 
-/// Rows as they are stored, shrunk to the photo; none when the picture cannot be decoded.
-std::optional<Image> decode(TIFF* tiff, PixelSize size, std::uint32_t bandRows) {
-    std::array<char, 1024> fault{};
-    TIFFRGBAImage reader{};
-    if (!TIFFRGBAImageBegin(&reader, tiff, 1, fault.data())) return std::nullopt;
-    const std::unique_ptr<TIFFRGBAImage, decltype(&TIFFRGBAImageEnd)> ending(&reader, TIFFRGBAImageEnd);
-    // Asked for in the order they are stored, the rows are neither flipped within a band nor shuffled between bands.
-    reader.req_orientation = reader.orientation;
+/// libtiff's reader of the picture in the current directory, begun.
+struct Reader {
+    struct End {
+        void operator()(TIFFRGBAImage* image) const { TIFFRGBAImageEnd(image); }
+    };
 
-    const auto levels = statedLevels(tiff);
+    TIFFRGBAImage image{};
+    std::unique_ptr<TIFFRGBAImage, End> ending;
+};
+
+/// None where libtiff cannot show the picture. It chooses how the strips are decoded as it begins: a JPEG's YCbCr as
+/// RGB, for one.
+std::unique_ptr<Reader> readerOf(TIFF* tiff) {
+    std::array<char, 1024> fault{};
+    auto reader = std::make_unique<Reader>();
+    if (!TIFFRGBAImageOK(tiff, fault.data()) || !TIFFRGBAImageBegin(&reader->image, tiff, 1, fault.data())) {
+        return nullptr;
+    }
+    reader->ending.reset(&reader->image);
+    // Asked for in the order they are stored, the rows are neither flipped within a band nor shuffled between bands.
+    reader->image.req_orientation = reader->image.orientation;
+    return reader;
+}
+
+/// Rows as they are stored, shrunk to the photo; none when the picture cannot be decoded.
+std::optional<Image> decode(TIFFRGBAImage& reader, PixelSize size, std::uint32_t bandRows) {
+    // libtiff refuses an uncompressed tile that it has read into a buffer of its own, which it makes a multiple of 1024
+    // bytes, for not being the size of the buffer; given one of the size of a tile, it takes it.
+    std::uint16_t compression = COMPRESSION_NONE;
+    TIFFGetFieldDefaulted(reader.tif, TIFFTAG_COMPRESSION, &compression);
+    std::vector<std::byte> storedTile;
+    if (TIFFIsTiled(reader.tif) && compression == COMPRESSION_NONE) {
+        storedTile.resize(TIFFTileSize64(reader.tif));
+        TIFFReadBufferSetup(reader.tif, storedTile.data(), static_cast<tmsize_t>(storedTile.size()));
+    }
+    const auto levels = statedLevels(reader.tif);
     std::vector<std::uint32_t> band(static_cast<std::size_t>(size.width) * bandRows);
     Shrinker shrinker(size, fitted(size));
     for (std::uint32_t row = 0; row < static_cast<std::uint32_t>(size.height); row += bandRows) {
@@ -184,23 +317,22 @@ std::optional<Image> decode(TIFF* tiff, PixelSize size, std::uint32_t bandRows) 
 }  // namespace
 
 std::variant<Image, Refusal> readTiff(std::FILE* file, std::int64_t fileBytes) {
-    const Tiff tiff = openTiff(file);
+    Source source(fileno(file));
+    const Tiff tiff = openTiff(source);
     if (!tiff) return Refusal::NoPicture;
     bool isAnyTooLarge = false;
     for (const Picture& picture : picturesIn(tiff.get())) {
-        std::array<char, 1024> fault{};
-        if (!select(tiff.get(), picture) || !TIFFRGBAImageOK(tiff.get(), fault.data())) continue;
-        // The file is mapped, and read through.
+        const auto reader = select(tiff.get(), picture) ? readerOf(tiff.get()) : nullptr;
+        if (!reader) continue;
+        const std::uint32_t rows = bandRows(tiff.get(), picture.size);
         if (isTooLarge(picture.size, kStillLimits,
-                       [&] { return bandsOf(tiff.get(), picture.size).bytes + fileBytes; })) {
+                       [&] { return heldToDecode(tiff.get(), picture.size, rows, fileBytes); })) {
             isAnyTooLarge = true;
             continue;
         }
-        std::uint16_t orientation = ORIENTATION_TOPLEFT;
-        TIFFGetFieldDefaulted(tiff.get(), TIFFTAG_ORIENTATION, &orientation);
-        auto stored = decode(tiff.get(), picture.size, bandsOf(tiff.get(), picture.size).rows);
+        auto stored = decode(reader->image, picture.size, rows);
         if (!stored) return Refusal::NoPicture;
-        return upright(std::move(*stored), orientation);
+        return upright(std::move(*stored), reader->image.orientation);
     }
     return isAnyTooLarge ? Refusal::TooLarge : Refusal::NoPicture;
 }
