@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -115,48 +116,53 @@ Tiff openTiff(Source& source) {
     return tiff;
 }
 
-/// A picture that the file holds: a directory of its chain, or a sub-directory of the first.
+/// More pages than any photo has: a preview or two, and the reduced levels of a pyramid.
+constexpr int kMostPages = 1000;
+
+/// A picture that the file holds: a page of its chain, or a sub-directory of the first page.
 struct Picture {
-    tdir_t page;                 ///< in the chain, where it is not a sub-directory
-    std::uint64_t subDirectory;  ///< its place in the file; 0 for a directory of the chain
+    std::uint64_t place;  ///< of its directory in the file
     PixelSize size;
-    bool isReduced;  ///< a preview of another
+    bool isReduced;  ///< a preview of another, or a level of a pyramid
 };
 
-bool select(TIFF* tiff, const Picture& picture) {
-    return picture.subDirectory == 0 ? TIFFSetDirectory(tiff, picture.page)
-                                     : TIFFSetSubDirectory(tiff, picture.subDirectory);
+/// The picture of the directory last read; none where it states no size that a photo may have.
+std::optional<Picture> currentPicture(TIFF* tiff) {
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+    std::uint32_t kind = 0;
+    if (!TIFFGetField(tiff, TIFFTAG_IMAGEWIDTH, &width) || !TIFFGetField(tiff, TIFFTAG_IMAGELENGTH, &height) ||
+        width == 0 || height == 0 || width > INT32_MAX || height > INT32_MAX) {
+        return std::nullopt;
+    }
+    TIFFGetField(tiff, TIFFTAG_SUBFILETYPE, &kind);
+    return Picture{TIFFCurrentDirOffset(tiff),
+                   {static_cast<int>(width), static_cast<int>(height)},
+                   (kind & FILETYPE_REDUCEDIMAGE) != 0};
 }
 
-/// The first directory's picture and those of its sub-directories, the main pictures before the previews, and the
-/// larger before the smaller. Where the first directory is a preview, the pages after it may hold the picture too.
-std::vector<Picture> picturesIn(TIFF* tiff) {
-    std::vector<Picture> places{{0, 0, {}, false}};
-    std::uint16_t count = 0;
-    std::uint64_t* subDirectories = nullptr;
-    if (TIFFGetField(tiff, TIFFTAG_SUBIFD, &count, &subDirectories)) {
-        for (const std::uint64_t place : std::span(subDirectories, count)) places.push_back({0, place, {}, false});
-    }
-    std::uint32_t firstKind = 0;
-    if (TIFFGetField(tiff, TIFFTAG_SUBFILETYPE, &firstKind) && (firstKind & FILETYPE_REDUCEDIMAGE) != 0) {
-        const tdir_t pages = TIFFNumberOfDirectories(tiff);
-        for (tdir_t page = 1; page < pages; ++page) places.push_back({page, 0, {}, false});
-    }
-
+/// The pictures that may give the photo, the main pictures before the reduced, and the larger before the smaller: the
+/// first page, its sub-directories, and the reduced pages of the chain, such as the levels of a pyramid. Where the
+/// first page is a preview, every page after it may hold the picture. The chain is walked once, and a file of more
+/// pages than any photo has gives none.
+std::optional<std::vector<Picture>> picturesIn(TIFF* tiff) {
     std::vector<Picture> pictures;
-    for (Picture picture : places) {
-        std::uint32_t width = 0;
-        std::uint32_t height = 0;
-        std::uint32_t kind = 0;
-        if (!select(tiff, picture) || !TIFFGetField(tiff, TIFFTAG_IMAGEWIDTH, &width) ||
-            !TIFFGetField(tiff, TIFFTAG_IMAGELENGTH, &height) || width == 0 || height == 0 || width > INT32_MAX ||
-            height > INT32_MAX) {
-            continue;
-        }
-        TIFFGetField(tiff, TIFFTAG_SUBFILETYPE, &kind);
-        picture.size = {static_cast<int>(width), static_cast<int>(height)};
-        picture.isReduced = (kind & FILETYPE_REDUCEDIMAGE) != 0;
-        pictures.push_back(picture);
+    const auto first = currentPicture(tiff);
+    if (first) pictures.push_back(*first);
+    const bool isAfterPreview = first && first->isReduced;
+    std::uint16_t count = 0;
+    std::uint64_t* places = nullptr;
+    std::vector<std::uint64_t> subDirectories;
+    if (TIFFGetField(tiff, TIFFTAG_SUBIFD, &count, &places)) subDirectories.assign(places, places + count);
+
+    for (int pages = 2; TIFFReadDirectory(tiff); ++pages) {
+        if (pages > kMostPages) return std::nullopt;
+        const auto page = currentPicture(tiff);
+        if (page && (isAfterPreview || page->isReduced)) pictures.push_back(*page);
+    }
+    for (const std::uint64_t place : subDirectories) {
+        const auto picture = TIFFSetSubDirectory(tiff, place) ? currentPicture(tiff) : std::nullopt;
+        if (picture) pictures.push_back(*picture);
     }
     std::ranges::stable_sort(pictures, {}, [](const Picture& picture) {
         return std::pair(picture.isReduced, -std::int64_t{picture.size.width} * picture.size.height);
@@ -320,9 +326,11 @@ std::variant<Image, Refusal> readTiff(std::FILE* file, std::int64_t fileBytes) {
     Source source(fileno(file));
     const Tiff tiff = openTiff(source);
     if (!tiff) return Refusal::NoPicture;
+    const auto pictures = picturesIn(tiff.get());
+    if (!pictures) return Refusal::NoPicture;
     bool isAnyTooLarge = false;
-    for (const Picture& picture : picturesIn(tiff.get())) {
-        const auto reader = select(tiff.get(), picture) ? readerOf(tiff.get()) : nullptr;
+    for (const Picture& picture : *pictures) {
+        const auto reader = TIFFSetSubDirectory(tiff.get(), picture.place) ? readerOf(tiff.get()) : nullptr;
         if (!reader) continue;
         const std::uint32_t rows = bandRows(tiff.get(), picture.size);
         if (isTooLarge(picture.size, kStillLimits,
