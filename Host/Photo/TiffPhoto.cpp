@@ -5,10 +5,12 @@
 #include <cerrno>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <optional>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 #include <sys/stat.h>
@@ -269,27 +271,173 @@ void spread(std::span<std::uint32_t> pixels, const Levels& levels) {
     }
 }
 
-/// libtiff's reader of the picture in the current directory, begun.
-struct Reader {
-    struct End {
-        void operator()(TIFFRGBAImage* image) const { TIFFRGBAImageEnd(image); }
-    };
+/// CIELab as a colour manager shows it in sRGB: taken from the white that the file states, D50 where it states none, to
+/// the white of sRGB by Bradford's adaptation, so that neutral greys stay neutral. libtiff's own turns them warm.
+class LabColours {
+public:
+    /// The white's chromaticity, x and y.
+    void adaptFrom(const float* white);
+    std::uint32_t pixel(double lightness, double a, double b) const;
 
-    TIFFRGBAImage image{};
-    std::unique_ptr<TIFFRGBAImage, End> ending;
+private:
+    using Matrix = std::array<std::array<double, 3>, 3>;
+
+    static Matrix product(const Matrix& left, const Matrix& right);
+
+    Matrix fromLab_{};                         ///< from X, Y and Z relative to the white, to the linear light of sRGB
+    std::array<std::uint8_t, 4096> levels_{};  ///< of sRGB, for linear light
 };
+
+LabColours::Matrix LabColours::product(const Matrix& left, const Matrix& right) {
+    Matrix product{};
+    for (std::size_t row = 0; row < 3; ++row) {
+        for (std::size_t column = 0; column < 3; ++column) {
+            for (std::size_t step = 0; step < 3; ++step) product[row][column] += left[row][step] * right[step][column];
+        }
+    }
+    return product;
+}
+
+void LabColours::adaptFrom(const float* white) {
+    constexpr Matrix kToCones{{{0.8951, 0.2664, -0.1614}, {-0.7502, 1.7135, 0.0367}, {0.0389, -0.0685, 1.0296}}};
+    constexpr Matrix kFromCones{
+        {{0.9869929, -0.1470543, 0.1599627}, {0.4323053, 0.5183603, 0.0492912}, {-0.0085287, 0.0400428, 0.9684867}}};
+    constexpr Matrix kToSrgb{
+        {{3.2404542, -1.5371385, -0.4985314}, {-0.9692660, 1.8760108, 0.0415560}, {0.0556434, -0.2040259, 1.0572252}}};
+    constexpr std::array kSrgbWhite{0.95047, 1.0, 1.08883};
+    constexpr std::array kD50{0.3457, 0.3585};
+
+    const bool isWhite = white[0] > 0 && white[1] > 0 && white[0] + white[1] < 1;
+    const double x = isWhite ? white[0] : kD50[0];
+    const double y = isWhite ? white[1] : kD50[1];
+    const std::array stated{x / y, 1.0, (1 - x - y) / y};
+    Matrix scaled{};
+    Matrix adapted{};
+    for (std::size_t cone = 0; cone < 3; ++cone) {
+        double from = 0;
+        double to = 0;
+        for (std::size_t axis = 0; axis < 3; ++axis) {
+            from += kToCones[cone][axis] * stated[axis];
+            to += kToCones[cone][axis] * kSrgbWhite[axis];
+        }
+        adapted[cone][cone] = to / from;
+        scaled[cone][cone] = stated[cone];
+    }
+    fromLab_ = product(kToSrgb, product(kFromCones, product(adapted, product(kToCones, scaled))));
+    for (std::size_t step = 0; step < levels_.size(); ++step) {
+        const double light = static_cast<double>(step) / (levels_.size() - 1);
+        const double level = light <= 0.0031308 ? 12.92 * light : 1.055 * std::pow(light, 1 / 2.4) - 0.055;
+        levels_[step] = static_cast<std::uint8_t>(std::lround(level * 255));
+    }
+}
+
+std::uint32_t LabColours::pixel(double lightness, double a, double b) const {
+    const auto linear = [](double cubeRoot) {
+        constexpr double kBend = 6.0 / 29;
+        return cubeRoot > kBend ? cubeRoot * cubeRoot * cubeRoot : 3 * kBend * kBend * (cubeRoot - 4.0 / 29);
+    };
+    const double fromY = (lightness + 16) / 116;
+    const std::array relative{linear(fromY + a / 500), linear(fromY), linear(fromY - b / 200)};
+    std::uint32_t pixel = 0xFF000000;
+    for (std::size_t channel = 0; channel < 3; ++channel) {
+        double light = 0;
+        for (std::size_t axis = 0; axis < 3; ++axis) light += fromLab_[channel][axis] * relative[axis];
+        // Colours beyond those of sRGB are clipped.
+        const double within = light > 0 ? std::min(light, 1.0) : 0;
+        pixel |= std::uint32_t{levels_[static_cast<std::size_t>(std::lround(within * (levels_.size() - 1)))]}
+                 << (8 * channel);
+    }
+    return pixel;
+}
+
+/// libtiff's reader of the picture in the current directory, with what it makes pixels of where they are made here.
+struct Reader {
+    Reader() = default;
+    Reader(const Reader&) = delete;
+    Reader& operator=(const Reader&) = delete;
+    ~Reader() {
+        if (isBegun) TIFFRGBAImageEnd(&image);
+    }
+
+    TIFFRGBAImage image{};  ///< first, so that libtiff's pointer to it leads to the whole reader
+    bool isBegun = false;
+    LabColours lab;
+};
+static_assert(std::is_standard_layout_v<Reader>);
+
+/// Red first in memory, as libtiff gives them.
+std::uint32_t packed(std::uint32_t red, std::uint32_t green, std::uint32_t blue, std::uint32_t alpha) {
+    return red | green << 8 | blue << 16 | alpha << 24;
+}
+
+/// Grey and alpha, the grey straight or premultiplied as the file says, in 8 or 16 bits.
+template <typename Sample>
+std::uint32_t greyAndAlpha(const Reader& reader, const std::array<Sample, 3>& samples) {
+    constexpr std::uint32_t kMost = std::numeric_limits<Sample>::max();
+    const std::uint32_t alpha = samples[1];
+    std::uint32_t grey = reader.image.photometric == PHOTOMETRIC_MINISWHITE ? kMost - samples[0] : samples[0];
+    if (reader.image.alpha == EXTRASAMPLE_UNASSALPHA) grey = (grey * alpha + kMost / 2) / kMost;
+    const auto level = [](std::uint32_t sample) { return (sample * 255 + kMost / 2) / kMost; };
+    return packed(level(grey), level(grey), level(grey), level(alpha));
+}
+
+/// L* from 0 to 100 over the whole range, a* and b* signed, in steps of 1/256 at 16 bits.
+template <typename Sample>
+std::uint32_t lab(const Reader& reader, const std::array<Sample, 3>& samples) {
+    using Signed = std::make_signed_t<Sample>;
+    constexpr double kStep = sizeof(Sample) == 1 ? 1.0 : 1.0 / 256;
+    return reader.lab.pixel(samples[0] * 100.0 / std::numeric_limits<Sample>::max(),
+                            static_cast<Signed>(samples[1]) * kStep, static_cast<Signed>(samples[2]) * kStep);
+}
+
+/// Stands for libtiff's own routine that makes pixels of rows of samples in one plane: `toSkew` pixels are passed over
+/// after each row, `fromSkew` pixels of samples likewise.
+template <typename Sample, std::uint32_t (*kPixelOf)(const Reader&, const std::array<Sample, 3>&)>
+void put(TIFFRGBAImage* image, std::uint32_t* to, std::uint32_t /*x*/, std::uint32_t /*y*/, std::uint32_t width,
+         std::uint32_t rows, std::int32_t fromSkew, std::int32_t toSkew, unsigned char* from) {
+    const auto& reader = *reinterpret_cast<const Reader*>(image);
+    const std::ptrdiff_t pixelBytes = std::ptrdiff_t{sizeof(Sample)} * image->samplesperpixel;
+    const std::size_t used = sizeof(Sample) * std::min<std::size_t>(3, image->samplesperpixel);
+    std::array<Sample, 3> samples{};
+    for (; rows > 0; --rows) {
+        for (std::uint32_t column = 0; column < width; ++column, from += pixelBytes) {
+            std::memcpy(samples.data(), from, used);
+            *to++ = kPixelOf(reader, samples);
+        }
+        to += toSkew;
+        from += fromSkew * pixelBytes;
+    }
+}
+
+/// Where libtiff would give the wrong colours, the pixels are made here instead: of grey and alpha in one plane, whose
+/// straight grey it takes as premultiplied at 8 bits and whose alpha it drops at 16, and of CIELab. It reads grey and
+/// alpha in planes of their own as it reads RGB, rightly.
+void makePixelsRightly(Reader& reader) {
+    TIFFRGBAImage& image = reader.image;
+    const bool isDeep = image.bitspersample == 16;
+    if (!image.isContig || (image.bitspersample != 8 && !isDeep)) return;
+    const bool isGrey = image.photometric == PHOTOMETRIC_MINISBLACK || image.photometric == PHOTOMETRIC_MINISWHITE;
+    if (isGrey && image.alpha != 0) {
+        image.put.contig =
+            isDeep ? put<std::uint16_t, greyAndAlpha<std::uint16_t>> : put<std::uint8_t, greyAndAlpha<std::uint8_t>>;
+    } else if (image.photometric == PHOTOMETRIC_CIELAB) {
+        const float* white = nullptr;
+        TIFFGetFieldDefaulted(image.tif, TIFFTAG_WHITEPOINT, &white);
+        reader.lab.adaptFrom(white);
+        image.put.contig = isDeep ? put<std::uint16_t, lab<std::uint16_t>> : put<std::uint8_t, lab<std::uint8_t>>;
+    }
+}
 
 /// None where libtiff cannot show the picture. It chooses how the strips are decoded as it begins: a JPEG's YCbCr as
 /// RGB, for one.
 std::unique_ptr<Reader> readerOf(TIFF* tiff) {
     std::array<char, 1024> fault{};
     auto reader = std::make_unique<Reader>();
-    if (!TIFFRGBAImageOK(tiff, fault.data()) || !TIFFRGBAImageBegin(&reader->image, tiff, 1, fault.data())) {
-        return nullptr;
-    }
-    reader->ending.reset(&reader->image);
+    reader->isBegun = TIFFRGBAImageOK(tiff, fault.data()) && TIFFRGBAImageBegin(&reader->image, tiff, 1, fault.data());
+    if (!reader->isBegun) return nullptr;
     // Asked for in the order they are stored, the rows are neither flipped within a band nor shuffled between bands.
     reader->image.req_orientation = reader->image.orientation;
+    makePixelsRightly(*reader);
     return reader;
 }
 
