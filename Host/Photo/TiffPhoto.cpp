@@ -145,8 +145,8 @@ std::optional<Picture> currentPicture(TIFF* tiff) {
 
 /// The pictures that may give the photo, the main pictures before the reduced, and the larger before the smaller: the
 /// first page, its sub-directories, and the reduced pages of the chain, such as the levels of a pyramid. Where the
-/// first page is a preview, every page after it may hold the picture. The chain is walked once, and a file of more
-/// pages than any photo has gives none.
+/// first page is a preview, every page after it may hold the picture. The chain is walked once; none for a file of
+/// more pages than any photo has, which is too large.
 std::optional<std::vector<Picture>> picturesIn(TIFF* tiff) {
     std::vector<Picture> pictures;
     const auto first = currentPicture(tiff);
@@ -475,7 +475,7 @@ std::variant<Image, Refusal> readTiff(std::FILE* file, std::int64_t fileBytes) {
     const Tiff tiff = openTiff(source);
     if (!tiff) return Refusal::NoPicture;
     const auto pictures = picturesIn(tiff.get());
-    if (!pictures) return Refusal::NoPicture;
+    if (!pictures) return Refusal::TooLarge;
     bool isAnyTooLarge = false;
     for (const Picture& picture : *pictures) {
         const auto reader = TIFFSetSubDirectory(tiff.get(), picture.place) ? readerOf(tiff.get()) : nullptr;
