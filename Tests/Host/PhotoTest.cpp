@@ -1,9 +1,14 @@
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <functional>
+#include <latch>
 #include <set>
+#include <sstream>
+#include <thread>
 
 #include <jpeglib.h>
+#include <tiffio.h>
 
 #include "Host/HostTest.h"
 #include "Support/EngineTest.h"
@@ -204,6 +209,106 @@ open('{}', 'wb').write(out + segment(0xDA, scan) + data + b'\xff\xd9')")py",
         return path;
     }
 
+    /// How libtiff is to write a TIFF: RGB or RGBA of 8 or 16 bits, compressed so, in strips of so many rows, all of
+    /// them where none is said, or in tiles of a size.
+    struct Layout {
+        int samples = 3;
+        int bits = 8;
+        std::uint16_t compression = COMPRESSION_NONE;
+        std::uint32_t stripRows = 0;
+        PixelSize tile{};
+    };
+
+    /// A TIFF all of sand, as libtiff writes it.
+    std::string writtenTiff(const std::string& name, PixelSize size, Layout layout) {
+        const std::string path = data / name;
+        const std::unique_ptr<TIFF, decltype(&TIFFClose)> tiff(TIFFOpen(path.c_str(), "w"), &TIFFClose);
+        TIFFSetField(tiff.get(), TIFFTAG_IMAGEWIDTH, size.width);
+        TIFFSetField(tiff.get(), TIFFTAG_IMAGELENGTH, size.height);
+        TIFFSetField(tiff.get(), TIFFTAG_SAMPLESPERPIXEL, layout.samples);
+        TIFFSetField(tiff.get(), TIFFTAG_BITSPERSAMPLE, layout.bits);
+        TIFFSetField(tiff.get(), TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
+        TIFFSetField(tiff.get(), TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+        TIFFSetField(tiff.get(), TIFFTAG_COMPRESSION, layout.compression);
+        if (layout.samples == 4) {
+            const std::uint16_t alpha = EXTRASAMPLE_UNASSALPHA;
+            TIFFSetField(tiff.get(), TIFFTAG_EXTRASAMPLES, 1, &alpha);
+        }
+        if (layout.compression == COMPRESSION_WEBP) TIFFSetField(tiff.get(), TIFFTAG_WEBP_LOSSLESS, 1);
+        if (layout.compression == COMPRESSION_ADOBE_DEFLATE) TIFFSetField(tiff.get(), TIFFTAG_ZIPQUALITY, 1);
+        const bool isTiled = layout.tile != PixelSize();
+        const PixelSize piece = isTiled ? layout.tile : PixelSize{size.width, static_cast<int>(layout.stripRows)};
+        const int pieceRows =
+            piece.height > 0 ? std::min(piece.height, isTiled ? INT32_MAX : size.height) : size.height;
+        if (isTiled) {
+            TIFFSetField(tiff.get(), TIFFTAG_TILEWIDTH, piece.width);
+            TIFFSetField(tiff.get(), TIFFTAG_TILELENGTH, piece.height);
+        } else {
+            TIFFSetField(tiff.get(), TIFFTAG_ROWSPERSTRIP, pieceRows);
+        }
+        const std::array<std::uint16_t, 4> sand{kSand.red, kSand.green, kSand.blue, 255};
+        std::vector<std::uint8_t> pixel;
+        for (int sample = 0; sample < layout.samples; ++sample) {
+            for (int byte = 0; byte < layout.bits / 8; ++byte) pixel.push_back(static_cast<std::uint8_t>(sand[sample]));
+        }
+        // The pixel, copied into as many again at each step.
+        std::vector<std::uint8_t> bytes(pixel.size() * piece.width * pieceRows);
+        std::ranges::copy(pixel, bytes.begin());
+        for (std::size_t filled = pixel.size(); filled < bytes.size(); filled *= 2) {
+            std::copy_n(bytes.begin(), std::min(filled, bytes.size() - filled), bytes.begin() + filled);
+        }
+        const auto pieces = isTiled ? TIFFNumberOfTiles(tiff.get()) : TIFFNumberOfStrips(tiff.get());
+        for (std::uint32_t number = 0; number < pieces; ++number) {
+            const int rows =
+                isTiled ? pieceRows : std::min(pieceRows, size.height - static_cast<int>(number) * pieceRows);
+            const auto length = static_cast<tmsize_t>(pixel.size() * piece.width * rows);
+            const auto written = isTiled ? TIFFWriteEncodedTile(tiff.get(), number, bytes.data(), length)
+                                         : TIFFWriteEncodedStrip(tiff.get(), number, bytes.data(), length);
+            EXPECT_EQ(written, length) << name;
+        }
+        return path;
+    }
+
+    /// A TIFF of one column of grey, a strip a row, of which only so many places of strips are stored.
+    std::string columnTiff(const std::string& name, int height, int placesStored) {
+        runTool(
+            R"py(/usr/bin/python3 -c "
+import array, struct
+height, stored = {}, {}
+def entry(tag, kind, count, value): return struct.pack('<HHII', tag, kind, count, value)
+out = bytearray(b'II*\0\0\0\0\0\x80\0')
+offsets = len(out)
+out += array.array('I', [8] * stored).tobytes()
+counts = len(out)
+out += array.array('I', [1] * stored).tobytes()
+tags = [entry(256, 4, 1, 1), entry(257, 4, 1, height), entry(258, 3, 1, 8), entry(259, 3, 1, 1), entry(262, 3, 1, 1),
+        entry(273, 4, stored, offsets), entry(277, 3, 1, 1), entry(278, 4, 1, 1), entry(279, 4, stored, counts)]
+out[4:8] = struct.pack('<I', len(out))
+open('{}', 'wb').write(out + struct.pack('<H', len(tags)) + b''.join(tags) + bytes(4))")py",
+            height, placesStored, data / name);
+        return data / name;
+    }
+
+    /// A TIFF of so many pages of 2 x 2 grey, the first a preview.
+    std::string pagesTiff(const std::string& name, int pages) {
+        runTool(
+            R"py(/usr/bin/python3 -c "
+import struct
+def entry(tag, kind, count, value): return struct.pack('<HHII', tag, kind, count, value)
+out = bytearray(b'II*\0\x08\0\0\0')
+for page in range({}):
+    at = len(out)
+    pixels = at + 2 + 10 * 12 + 4
+    tags = [entry(254, 4, 1, 1 if page == 0 else 0), entry(256, 4, 1, 2), entry(257, 4, 1, 2), entry(258, 3, 1, 8),
+            entry(259, 3, 1, 1), entry(262, 3, 1, 1), entry(273, 4, 1, pixels), entry(277, 3, 1, 1),
+            entry(278, 4, 1, 2), entry(279, 4, 1, 4)]
+    out += struct.pack('<H', len(tags)) + b''.join(tags) + struct.pack('<I', pixels + 4) + bytes([128] * 4)
+out[-8:-4] = bytes(4)
+open('{}', 'wb').write(out)")py",
+            pages, data / name);
+        return data / name;
+    }
+
     /// What the game is given for this file; no pixels if it is given nothing.
     Image pick(const std::string& path) {
         const auto before = heard.photos.size();
@@ -350,6 +455,29 @@ TEST_F(PhotoImport, APictureOfMoreThanAHundredMillionPixelsIsTooLargeFromItsHead
         Case{data.write("vast.bmp", vast), {}},
         Case{blankPhoto("even.tiff", {10'000, 10'000}), {2048, 2048}},
         Case{blankPhoto("over.tiff", {10'001, 10'000}), {}},
+        // Taken within the budget, or too large: a TIFF by what libtiff and its codecs hold. A camera's 45 million
+        // pixels of 16-bit RGB, uncompressed in strips, 272 MB of which a strip at a time is read.
+        Case{writtenTiff("camera.tiff", {8256, 5504}, {.bits = 16, .stripRows = 8}), {2048, 1365}},
+        // A tile is decoded whole, even where it lies past the picture.
+        Case{writtenTiff("tile.tiff", {8192, 8192}, {.compression = COMPRESSION_ADOBE_DEFLATE, .tile = {8192, 16'384}}),
+             {2048, 2048}},
+        Case{writtenTiff("long tile.tiff", {8192, 8192},
+                         {.compression = COMPRESSION_ADOBE_DEFLATE, .tile = {8192, 20'480}}),
+             {}},
+        // LERC decodes a whole strip into a buffer of its own, and lossless WebP keeps four bytes a pixel besides: in
+        // one strip of 8-bit RGB, they take ten and eleven bytes a pixel.
+        Case{writtenTiff("lerc.tiff", {8660, 8660}, {.compression = COMPRESSION_LERC}), {2048, 2048}},
+        Case{writtenTiff("lerc over.tiff", {8720, 8720}, {.compression = COMPRESSION_LERC}), {}},
+        Case{writtenTiff("webp.tiff", {8250, 8250}, {.compression = COMPRESSION_WEBP}), {2048, 2048}},
+        Case{writtenTiff("webp over.tiff", {8320, 8320}, {.compression = COMPRESSION_WEBP}), {}},
+        // The places of its strips, 20 bytes for each: a million of them are read within seconds, and 47 million would
+        // take 940 MB, whatever the file stores of them.
+        Case{columnTiff("column.tiff", 1'000'000, 1'000'000), {1, 2048}},
+        Case{columnTiff("long column.tiff", 47'000'000, 1), {}},
+        // Within seconds: a picture behind a preview, among more pages than any photo has.
+        Case{pagesTiff("pages.tiff", 1000), {2, 2}},
+        Case{pagesTiff("more pages.tiff", 1001), {}},
+        Case{pagesTiff("many pages.tiff", 50'000), {}},
     };
     for (const auto& [file, stored] : cases) EXPECT_EQ(pick(file).size(), stored) << file;
     // Any other picture is handed to its decoder whole, and one of over 200 MB is not.
@@ -453,7 +581,7 @@ TEST_F(PhotoImport, EachKindOfFileIsTakenWithItsColoursOrRefusedWithAWord) {
     // `saved` its file in a format; the others write a file's header and pieces by hand.
     constexpr auto kMakers = R"py(
 import io, struct
-from PIL import Image
+from PIL import Image, ImageCms
 def quarters(size=(16, 16)):
     image = Image.new('RGB', (2, 2))
     image.putdata([(255, 0, 0), (0, 255, 0), (0, 0, 255), (255, 255, 255)])
@@ -537,6 +665,18 @@ def bmp(width, height, rows, isCore=False):
         header = struct.pack('<IiiHHIIiiII', 40, width, height, 1, 24, 0, len(stored), 0, 0, 0, 0)
     start = 14 + len(header)
     return b'BM' + struct.pack('<IHHI', start + len(stored), 0, 0, start) + header + stored
+def greyAndAlpha():
+    image = Image.new('LA', (2, 2))
+    image.putdata([(64, 40), (200, 255), (255, 128), (30, 200)])
+    return image.resize((16, 16), Image.NEAREST)
+def labColours():
+    image = Image.new('RGB', (2, 2))
+    image.putdata([(119, 119, 119), (30, 30, 30), (255, 0, 0), (255, 255, 255)])
+    return image.resize((16, 16), Image.NEAREST)
+def converted(data, pixels, codec):
+    import subprocess
+    command = ['ffmpeg', '-v', 'error', '-i', '-', '-pix_fmt', pixels, '-c:v', codec, '-f', 'image2pipe', '-']
+    return subprocess.run(command, input=data, capture_output=True, check=True).stdout
 red, green, blue, white = (255, 0, 0), (0, 255, 0), (0, 0, 255), (255, 255, 255)
 )py";
     struct Case {
@@ -548,6 +688,10 @@ red, green, blue, white = (255, 0, 0), (0, 255, 0), (0, 0, 255), (255, 255, 255)
     constexpr auto kNoPicture = "message Photo: This file cannot be opened as a picture.";
     constexpr std::array<Color, 4> kNone{};
     const Color grey{128, 128, 128};
+    // Grey 64 at alpha 40, 200 opaque, 255 at half and 30 at 200, premultiplied.
+    const std::array<Color, 4> kGreyAndAlpha{Color{10, 10, 10, 40}, Color{200, 200, 200}, Color{128, 128, 128, 128},
+                                             Color{24, 24, 24, 200}};
+    const std::array<Color, 4> kLabColours{Color{119, 119, 119}, Color{30, 30, 30}, kRed, kWhite};
     const std::array cases{
         Case{"lossy.webp", "saved(quarters(), 'WEBP', quality=100)"},
         Case{"lossless.webp", "saved(quarters(), 'WEBP', lossless=True)"},
@@ -611,6 +755,35 @@ red, green, blue, white = (255, 0, 0), (0, 255, 0), (0, 0, 255), (255, 255, 255)
              "tiff(picture(2, 2, [bytes([128] * 4)], samples=1, photometric=1, t254=(4, [1])), "
              "subs=[picture(16000, 16000, [], bits=16)])",
              {grey, grey, grey, grey}},
+        // The levels of a pyramid as the pages after its picture, which is over the limits: the largest is taken.
+        Case{"pyramid.tiff",
+             "tiff(picture(16000, 16000, [bytes(64)], bits=16, t259=(3, [8])), "
+             "pages=[picture(2, 2, [bytes([128] * 4)], samples=1, photometric=1, t254=(4, [1])), "
+             "picture(16, 16, [quarters().tobytes()], t254=(4, [1]))])"},
+        // Grey and alpha as the same picture in a PNG is, the grey straight as PIL and FFmpeg write it, or
+        // premultiplied, and in 16 bits.
+        Case{"grey and alpha.png", "saved(greyAndAlpha(), 'PNG')", kGreyAndAlpha},
+        Case{"grey and alpha.tiff", "saved(greyAndAlpha(), 'TIFF')", kGreyAndAlpha},
+        Case{"premultiplied grey and alpha.tiff",
+             "tiff(picture(2, 2, [bytes([10, 40, 200, 255, 128, 128, 24, 200])], samples=2, photometric=1, "
+             "t338=(3, [1])))",
+             kGreyAndAlpha},
+        Case{"deep grey and alpha.png", "converted(saved(greyAndAlpha(), 'PNG'), 'ya16be', 'png')", kGreyAndAlpha},
+        Case{"deep grey and alpha.tiff", "converted(saved(greyAndAlpha(), 'PNG'), 'ya16le', 'tiff')", kGreyAndAlpha},
+        // CIELab in its true colours, as a colour manager makes it of the PNG, and in 16 bits: L* 50 and 11.3 with
+        // neither a* nor b*, the red of sRGB at (54.3, 80.8, 69.9), and white.
+        Case{"lab.png", "saved(labColours(), 'PNG')", kLabColours},
+        Case{"lab.tiff",
+             "saved(ImageCms.profileToProfile(labColours(), ImageCms.createProfile('sRGB'), "
+             "ImageCms.createProfile('LAB'), outputMode='LAB'), 'TIFF')",
+             kLabColours},
+        Case{"deep lab.tiff",
+             "tiff(picture(2, 2, [struct.pack('<12H', 32790, 0, 0, 7382, 0, 0, 35581, 20687, 17891, 65535, 0, 0)], "
+             "bits=16, photometric=8))",
+             kLabColours},
+        // Its sides multiplied would overflow.
+        Case{"vast.tiff", "tiff(picture(2147483647, 2147483647, [bytes(1)], samples=1, photometric=1))", kNone,
+             kTooLarge},
         // 100 million pixels of 16-bit RGBA in one strip would take 800 MB to decode.
         Case{"one strip.tiff",
              "tiff(picture(10000, 10000, [bytes(64)], samples=4, bits=16, t338=(3, [2]), t259=(3, [8])))", kNone,
@@ -649,6 +822,61 @@ red, green, blue, white = (255, 0, 0), (0, 255, 0), (0, 0, 255), (255, 255, 255)
             EXPECT_THAT(told, ElementsAre(refusal));
         }
     }
+}
+
+TEST_F(PhotoImport, ATiffCutShortWhileItIsReadIsRefusedWithAWordAndTheGameGoesOn) {
+    // What every thread but the one that asks has read so far.
+    const auto bytesRead = [] {
+        const auto read = [](const std::string& path) {
+            const std::string counts = readFile(path);
+            return std::stoll(counts.substr(counts.find("rchar: ") + 7));
+        };
+        const std::int64_t all = read("/proc/self/io");
+        return all - read("/proc/thread-self/io");
+    };
+    const auto isMapped = [](const std::string& path) {
+        std::istringstream mappings(readFile("/proc/self/maps"));
+        for (std::string line; std::getline(mappings, line);) {
+            if (line.ends_with(" " + path)) return true;
+        }
+        return false;
+    };
+    // 108 MB of 8-bit RGB uncompressed in strips, as a converter writes a large photo, cut to 1 MB as a file that is
+    // still being fetched may be, once the game has read so much of it. A reader that maps it dies of a cut whenever it
+    // comes, and is cut at once.
+    const std::string whole = writtenTiff("whole.tiff", {6000, 6000}, {.stripRows = 16});
+    const std::string cut = data / "cut.tiff";
+    for (const double part : {0.1, 0.5, 0.9}) {
+        SCOPED_TRACE(part);
+        std::filesystem::copy_file(whole, cut, std::filesystem::copy_options::overwrite_existing);
+        const auto cutAfter = static_cast<std::int64_t>(part * static_cast<double>(std::filesystem::file_size(cut)));
+        std::latch isCounting(1);
+        std::atomic<bool> isCut = false;
+        std::jthread cutter([&](const std::stop_token& stop) {
+            const std::int64_t cutAt = bytesRead() + cutAfter;
+            isCounting.count_down();
+            while (!stop.stop_requested() && !isCut) {
+                if (bytesRead() < cutAt && !isMapped(cut)) continue;
+                std::filesystem::resize_file(cut, std::uintmax_t{1} << 20);
+                isCut = true;
+            }
+        });
+        isCounting.wait();
+        const auto before = printed().size();
+        const Image photo = pick(cut);
+        cutter.request_stop();
+        cutter.join();
+        EXPECT_TRUE(isCut);
+        const auto messages = printed();
+        const std::vector told(messages.begin() + static_cast<std::ptrdiff_t>(before), messages.end());
+        // Unless it was read whole before the cut.
+        if (photo.size() != PixelSize()) {
+            expectCorners(photo, {kSand, kSand, kSand, kSand});
+        } else {
+            EXPECT_THAT(told, ElementsAre("message Photo: This file cannot be opened as a picture."));
+        }
+    }
+    EXPECT_EQ(pick(photoFile("after.png", {8, 8})).size(), (PixelSize{8, 8}));
 }
 
 TEST_F(PhotoImport, OneThatCannotBeStoredIsNotReported) {
