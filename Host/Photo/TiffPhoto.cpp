@@ -186,10 +186,26 @@ std::uint32_t bandRows(TIFF* tiff, PixelSize size) {
     return std::min(height, pieceRows * std::max<std::uint32_t>(1, kFewestRows / pieceRows));
 }
 
+/// The window of the Zstandard frame that the first strip or tile begins with, through which its strip is decoded: as
+/// large as its strip where the frame is all one segment. None where there is no such frame.
+std::int64_t zstandardWindow(TIFF* tiff, std::int64_t piece) {
+    constexpr std::array<std::uint8_t, 4> kMagic{0x28, 0xB5, 0x2F, 0xFD};
+    constexpr std::uint8_t kOneSegment = 0x20;
+    std::array<std::uint8_t, 6> start{};
+    const tmsize_t read = TIFFIsTiled(tiff) ? TIFFReadRawTile(tiff, 0, start.data(), std::ssize(start))
+                                            : TIFFReadRawStrip(tiff, 0, start.data(), std::ssize(start));
+    if (read != std::ssize(start) || !std::equal(kMagic.begin(), kMagic.end(), start.begin())) return 0;
+    if ((start[4] & kOneSegment) != 0) return piece;
+    // A power of two from 1 KiB, and so many eighths of it more.
+    const std::int64_t base = std::int64_t{1} << (10 + (start[5] >> 3));
+    return std::min(piece, base + base / 8 * (start[5] & 7));
+}
+
 /// What decoding a picture in bands of so many rows holds at once, as libtiff and its codecs spend it: the places and
 /// sizes of all its strips or tiles; the largest strip or tile as it is stored, which is read in whole, though never
 /// more than the file; one strip or tile of each plane decoded, allocated whole, even where it lies past the picture;
-/// the whole strip or tile that LERC, and WebP when lossless, decode into besides; and the band, at four bytes a pixel.
+/// the whole strip or tile that LERC, and WebP when lossless, decode into besides, or the window of Zstandard; and the
+/// band, at four bytes a pixel.
 std::int64_t heldToDecode(TIFF* tiff, PixelSize size, std::uint32_t rows, std::int64_t fileBytes) {
     // A damaged file may state sizes that no number holds when they are added up.
     const auto atMost = [](std::uint64_t bytes) {
@@ -224,7 +240,9 @@ std::int64_t heldToDecode(TIFF* tiff, PixelSize size, std::uint32_t rows, std::i
     for (std::uint32_t stored = 0; stored < pieces; ++stored) {
         largest = std::max(largest, TIFFGetStrileByteCount(tiff, stored));
     }
-    return held + std::min(atMost(largest), fileBytes);
+    // Its first frame is taken to speak for all of them, as a writer makes them alike.
+    const std::int64_t window = compression == COMPRESSION_ZSTD ? zstandardWindow(tiff, piece) : 0;
+    return held + window + std::min(atMost(largest), fileBytes);
 }
 
 /// A table for each of red, green and blue from the levels that libtiff gives to the whole range, where a TIFF in RGB

@@ -209,12 +209,13 @@ open('{}', 'wb').write(out + segment(0xDA, scan) + data + b'\xff\xd9')")py",
         return path;
     }
 
-    /// How libtiff is to write a TIFF: RGB or RGBA of 8 or 16 bits, compressed so, in strips of so many rows, all of
-    /// them where none is said, or in tiles of a size.
+    /// How libtiff is to write a TIFF: RGB or RGBA of 8 or 16 bits, compressed so, at a level of Zstandard's, in strips
+    /// of so many rows, all of them where none is said, or in tiles of a size.
     struct Layout {
         int samples = 3;
         int bits = 8;
         std::uint16_t compression = COMPRESSION_NONE;
+        int level = 9;
         std::uint32_t stripRows = 0;
         PixelSize tile{};
     };
@@ -236,6 +237,7 @@ open('{}', 'wb').write(out + segment(0xDA, scan) + data + b'\xff\xd9')")py",
         }
         if (layout.compression == COMPRESSION_WEBP) TIFFSetField(tiff.get(), TIFFTAG_WEBP_LOSSLESS, 1);
         if (layout.compression == COMPRESSION_ADOBE_DEFLATE) TIFFSetField(tiff.get(), TIFFTAG_ZIPQUALITY, 1);
+        if (layout.compression == COMPRESSION_ZSTD) TIFFSetField(tiff.get(), TIFFTAG_ZSTD_LEVEL, layout.level);
         const bool isTiled = layout.tile != PixelSize();
         const PixelSize piece = isTiled ? layout.tile : PixelSize{size.width, static_cast<int>(layout.stripRows)};
         const int pieceRows =
@@ -470,6 +472,11 @@ TEST_F(PhotoImport, APictureOfMoreThanAHundredMillionPixelsIsTooLargeFromItsHead
         Case{writtenTiff("lerc over.tiff", {8720, 8720}, {.compression = COMPRESSION_LERC}), {}},
         Case{writtenTiff("webp.tiff", {8250, 8250}, {.compression = COMPRESSION_WEBP}), {2048, 2048}},
         Case{writtenTiff("webp over.tiff", {8320, 8320}, {.compression = COMPRESSION_WEBP}), {}},
+        // Zstandard decodes through the window that its frames state: 8 MiB at level 19, 128 MiB at level 22.
+        Case{writtenTiff("zstandard.tiff", {10'000, 10'000}, {.compression = COMPRESSION_ZSTD, .level = 19}),
+             {2048, 2048}},
+        Case{writtenTiff("zstandard window.tiff", {10'000, 10'000}, {.compression = COMPRESSION_ZSTD, .level = 22}),
+             {}},
         // The places of its strips, 20 bytes for each: a million of them are read within seconds, and 47 million would
         // take 940 MB, whatever the file stores of them.
         Case{columnTiff("column.tiff", 1'000'000, 1'000'000), {1, 2048}},
