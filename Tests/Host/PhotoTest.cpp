@@ -222,7 +222,7 @@ open('{}', 'wb').write(out + segment(0xDA, scan) + data + b'\xff\xd9')")py",
 
     /// A TIFF all of sand, as libtiff writes it.
     std::string writtenTiff(const std::string& name, PixelSize size, Layout layout) {
-        const std::string path = data / name;
+        std::string path = data / name;
         const std::unique_ptr<TIFF, decltype(&TIFFClose)> tiff(TIFFOpen(path.c_str(), "w"), &TIFFClose);
         TIFFSetField(tiff.get(), TIFFTAG_IMAGEWIDTH, size.width);
         TIFFSetField(tiff.get(), TIFFTAG_IMAGELENGTH, size.height);
