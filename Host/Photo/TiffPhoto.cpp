@@ -293,8 +293,9 @@ void spread(std::span<std::uint32_t> pixels, const Levels& levels) {
 /// the white of sRGB by Bradford's adaptation, so that neutral greys stay neutral. libtiff's own turns them warm.
 class LabColours {
 public:
-    /// The white's chromaticity, x and y.
+    /// The white's chromaticity, x and y; D50 where it is none that a white may have.
     void adaptFrom(const float* white);
+    /// Opaque, red first in memory.
     std::uint32_t pixel(double lightness, double a, double b) const;
 
 private:
@@ -325,7 +326,7 @@ void LabColours::adaptFrom(const float* white) {
     constexpr std::array kSrgbWhite{0.95047, 1.0, 1.08883};
     constexpr std::array kD50{0.3457, 0.3585};
 
-    const bool isWhite = white[0] > 0 && white[1] > 0 && white[0] + white[1] < 1;
+    const bool isWhite = white != nullptr && white[0] > 0 && white[1] > 0 && white[0] + white[1] < 1;
     const double x = isWhite ? white[0] : kD50[0];
     const double y = isWhite ? white[1] : kD50[1];
     const std::array stated{x / y, 1.0, (1 - x - y) / y};
@@ -461,8 +462,8 @@ std::unique_ptr<Reader> readerOf(TIFF* tiff) {
 
 /// Rows as they are stored, shrunk to the photo; none when the picture cannot be decoded.
 std::optional<Image> decode(TIFFRGBAImage& reader, PixelSize size, std::uint32_t bandRows) {
-    // libtiff refuses an uncompressed tile that it has read into a buffer of its own, which it makes a multiple of 1024
-    // bytes, for not being the size of the buffer; given one of the size of a tile, it takes it.
+    // libtiff refuses an uncompressed tile that it has read into a buffer of its own, which it rounds up to a multiple
+    // of 1024 bytes, for the buffer not being the size of a tile; given one of that size, it takes it.
     std::uint16_t compression = COMPRESSION_NONE;
     TIFFGetFieldDefaulted(reader.tif, TIFFTAG_COMPRESSION, &compression);
     std::vector<std::byte> storedTile;
