@@ -239,12 +239,12 @@ open('{}', 'wb').write(out + segment(0xDA, scan) + data + b'\xff\xd9')")py",
         if (layout.compression == COMPRESSION_ADOBE_DEFLATE) TIFFSetField(tiff.get(), TIFFTAG_ZIPQUALITY, 1);
         if (layout.compression == COMPRESSION_ZSTD) TIFFSetField(tiff.get(), TIFFTAG_ZSTD_LEVEL, layout.level);
         const bool isTiled = layout.tile != PixelSize();
-        const PixelSize piece = isTiled ? layout.tile : PixelSize{size.width, static_cast<int>(layout.stripRows)};
-        const int pieceRows =
-            piece.height > 0 ? std::min(piece.height, isTiled ? INT32_MAX : size.height) : size.height;
+        const int pieceWidth = isTiled ? layout.tile.width : size.width;
+        int pieceRows = isTiled ? layout.tile.height : size.height;
+        if (!isTiled && layout.stripRows > 0) pieceRows = std::min(static_cast<int>(layout.stripRows), size.height);
         if (isTiled) {
-            TIFFSetField(tiff.get(), TIFFTAG_TILEWIDTH, piece.width);
-            TIFFSetField(tiff.get(), TIFFTAG_TILELENGTH, piece.height);
+            TIFFSetField(tiff.get(), TIFFTAG_TILEWIDTH, pieceWidth);
+            TIFFSetField(tiff.get(), TIFFTAG_TILELENGTH, pieceRows);
         } else {
             TIFFSetField(tiff.get(), TIFFTAG_ROWSPERSTRIP, pieceRows);
         }
@@ -254,7 +254,7 @@ open('{}', 'wb').write(out + segment(0xDA, scan) + data + b'\xff\xd9')")py",
             for (int byte = 0; byte < layout.bits / 8; ++byte) pixel.push_back(static_cast<std::uint8_t>(sand[sample]));
         }
         // The pixel, copied into as many again at each step.
-        std::vector<std::uint8_t> bytes(pixel.size() * piece.width * pieceRows);
+        std::vector<std::uint8_t> bytes(pixel.size() * pieceWidth * pieceRows);
         std::ranges::copy(pixel, bytes.begin());
         for (std::size_t filled = pixel.size(); filled < bytes.size(); filled *= 2) {
             std::copy_n(bytes.begin(), std::min(filled, bytes.size() - filled), bytes.begin() + filled);
@@ -263,7 +263,7 @@ open('{}', 'wb').write(out + segment(0xDA, scan) + data + b'\xff\xd9')")py",
         for (std::uint32_t number = 0; number < pieces; ++number) {
             const int rows =
                 isTiled ? pieceRows : std::min(pieceRows, size.height - static_cast<int>(number) * pieceRows);
-            const auto length = static_cast<tmsize_t>(pixel.size() * piece.width * rows);
+            const auto length = static_cast<tmsize_t>(pixel.size() * pieceWidth * rows);
             const auto written = isTiled ? TIFFWriteEncodedTile(tiff.get(), number, bytes.data(), length)
                                          : TIFFWriteEncodedStrip(tiff.get(), number, bytes.data(), length);
             EXPECT_EQ(written, length) << name;
