@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <set>
 
 #include <jpeglib.h>
@@ -204,6 +205,28 @@ open('{}', 'wb').write(out + segment(0xDA, scan) + data + b'\xff\xd9')")py",
         return path;
     }
 
+    /// A copy of a JPEG with blocks of APP1 after its start, blank and sparse, that make it so many bytes long.
+    std::string paddedJpeg(const std::string& name, const std::string& original, std::int64_t bytes) {
+        runTool(
+            R"py(/usr/bin/python3 -c "
+import struct
+whole, rest = open('{}', 'rb').read(), {}
+rest -= len(whole)
+out = open('{}', 'wb')
+out.write(whole[:2])
+place = 2
+while rest > 0:
+    size = min(rest, 65537)
+    size -= 4 if 0 < rest - size < 4 else 0
+    out.seek(place)
+    out.write(b'\xff\xe1' + struct.pack('>H', size - 2))
+    place, rest = place + size, rest - size
+out.seek(place)
+out.write(whole[2:])")py",
+            original, bytes, data / name);
+        return data / name;
+    }
+
     /// What the game is given for this file; no pixels if it is given nothing.
     Image pick(const std::string& path) {
         const auto before = heard.photos.size();
@@ -350,6 +373,11 @@ TEST_F(PhotoImport, APictureOfMoreThanAHundredMillionPixelsIsTooLargeFromItsHead
         Case{data.write("vast.bmp", vast), {}},
         Case{blankPhoto("even.tiff", {10'000, 10'000}), {2048, 2048}},
         Case{blankPhoto("over.tiff", {10'001, 10'000}), {}},
+        // libjpeg reads a JPEG of 8-bit samples a little at a time, keeping its first EXIF block alone, however large
+        // the file; the other decoder holds the file whole, and is handed none of over 200 MiB.
+        Case{paddedJpeg("markers.jpg", photoFile("turned.jpg", {96, 64}, 6), std::int64_t{250} << 20), {64, 96}},
+        Case{paddedJpeg("even deep.jpg", greyJpeg("deep.jpg", {64, 16}, 12, false), std::int64_t{200} << 20), {64, 16}},
+        Case{paddedJpeg("over deep.jpg", data / "deep.jpg", (std::int64_t{200} << 20) + 1), {}},
     };
     for (const auto& [file, stored] : cases) EXPECT_EQ(pick(file).size(), stored) << file;
     // Any other picture is handed to its decoder whole, and one of over 200 MB is not.
@@ -537,6 +565,12 @@ def bmp(width, height, rows, isCore=False):
         header = struct.pack('<IiiHHIIiiII', 40, width, height, 1, 24, 0, len(stored), 0, 0, 0, 0)
     start = 14 + len(header)
     return b'BM' + struct.pack('<IHHI', start + len(stored), 0, 0, start) + header + stored
+def noise():
+    return Image.effect_noise((64, 64), 64).convert('RGB')
+def half(data):
+    return data[:len(data) // 2]
+def withoutLastScan(data):
+    return data[:data.rfind(b'\xff\xda')]
 red, green, blue, white = (255, 0, 0), (0, 255, 0), (0, 0, 255), (255, 255, 255)
 )py";
     struct Case {
@@ -544,6 +578,7 @@ red, green, blue, white = (255, 0, 0), (0, 255, 0), (0, 0, 255), (255, 255, 255)
         std::string python;                                            ///< the file's bytes
         std::array<Color, 4> corners = {kRed, kGreen, kBlue, kWhite};  ///< none when it is refused
         std::string refusal = "";
+        std::string sameAs = "";  ///< a row before, whose photo this one's is, pixel for pixel
     };
     constexpr auto kNoPicture = "message Photo: This file cannot be opened as a picture.";
     constexpr std::array<Color, 4> kNone{};
@@ -621,6 +656,25 @@ red, green, blue, white = (255, 0, 0), (0, 255, 0), (0, 0, 255), (255, 255, 255)
         Case{"wide.png", "png(1000001, 1)", {kBlack, kBlack, kBlack, kBlack}},
         // Its decoder would keep two rows of 400 MB each, besides the game's.
         Case{"wide and deep.png", "png(50000000, 1, bits=16, colour=6, rows=b'')", kNone, kTooLarge},
+        // All of its data is there, and only the end marker is missing, in one scan or in several; cut within its
+        // data, or before its last scan, it is refused.
+        Case{"baseline.jpg", "saved(quarters(), 'JPEG', quality=100, subsampling=0)"},
+        Case{"no end.jpg",
+             "saved(quarters(), 'JPEG', quality=100, subsampling=0)[:-2]",
+             {kRed, kGreen, kBlue, kWhite},
+             "",
+             "baseline.jpg"},
+        Case{"progressive.jpg", "saved(quarters(), 'JPEG', quality=100, subsampling=0, progressive=True)"},
+        Case{"no end progressive.jpg",
+             "saved(quarters(), 'JPEG', quality=100, subsampling=0, progressive=True)[:-2]",
+             {kRed, kGreen, kBlue, kWhite},
+             "",
+             "progressive.jpg"},
+        Case{"half.jpg", "half(saved(noise(), 'JPEG', quality=90))", kNone, kNoPicture},
+        Case{"half progressive.jpg", "half(saved(noise(), 'JPEG', quality=90, progressive=True))", kNone, kNoPicture},
+        Case{"no last scan.jpg",
+             "withoutLastScan(saved(quarters(), 'JPEG', quality=100, subsampling=0, progressive=True))", kNone,
+             kNoPicture},
         Case{"arithmetic.jpg",
              fmt::format("open('{}', 'rb').read()", arithmeticJpeg("arithmetic source.jpg", {32, 32}, false))},
         Case{"arithmetic scans.jpg",
@@ -628,6 +682,11 @@ red, green, blue, white = (255, 0, 0), (0, 255, 0), (0, 0, 255), (255, 255, 255)
         Case{"core.bmp", "bmp(2, 2, [[blue, white], [red, green]], isCore=True)"},
         // Its rows stored top first.
         Case{"top down.bmp", "bmp(2, -2, [[red, green], [blue, white]])"},
+        // Arithmetic-coded data does not tell where it runs out, so such a JPEG without its end may be cut.
+        Case{"arithmetic no end.jpg",
+             fmt::format("open('{}', 'rb').read()[:-2]",
+                         arithmeticJpeg("arithmetic no end source.jpg", {32, 32}, false)),
+             kNone, kNoPicture},
     };
 
     std::string script = kMakers;
@@ -635,7 +694,8 @@ red, green, blue, white = (255, 0, 0), (0, 255, 0), (0, 0, 255), (255, 255, 255)
         script += fmt::format("open('{}', 'wb').write({})\n", data / photo.name, photo.python);
     }
     runTool("/usr/bin/python3 {}", data.write("make.py", script));
-    for (const auto& [name, python, corners, refusal] : cases) {
+    std::map<std::string, Image> photos;
+    for (const auto& [name, python, corners, refusal, sameAs] : cases) {
         SCOPED_TRACE(name);
         const auto before = printed().size();
         const Image photo = pick(data / name);
@@ -644,6 +704,11 @@ red, green, blue, white = (255, 0, 0), (0, 255, 0), (0, 0, 255), (255, 255, 255)
         if (refusal.empty()) {
             expectCorners(photo, corners);
             EXPECT_THAT(told, IsEmpty());
+            if (!sameAs.empty()) {
+                EXPECT_EQ(photo.size(), photos[sameAs].size());
+                EXPECT_TRUE(std::ranges::equal(photo.pixels(), photos[sameAs].pixels()));
+            }
+            photos[name] = photo;
         } else {
             EXPECT_EQ(photo.size(), PixelSize());
             EXPECT_THAT(told, ElementsAre(refusal));
