@@ -205,6 +205,32 @@ open('{}', 'wb').write(out + segment(0xDA, scan) + data + b'\xff\xd9')")py",
         return path;
     }
 
+    /// An animation on a canvas of this size, whose first frame, in red, green, blue and white quarters of `frame`
+    /// size, lies at `at`, and whose second is all blue in the top-left corner. No tool at hand writes a frame smaller
+    /// than the canvas where it likes.
+    std::string animatedWebp(const std::string& name, PixelSize canvas, PixelSize frame, std::pair<int, int> at) {
+        runTool(
+            R"py(/usr/bin/python3 -c "
+import io, struct
+from PIL import Image
+width, height, frameWidth, frameHeight, x, y = {}, {}, {}, {}, {}, {}
+def chunk(kind, body): return kind + struct.pack('<I', len(body)) + body + bytes(len(body) % 2)
+def side(value): return value.to_bytes(3, 'little')
+def frame(x, y, image):
+    out = io.BytesIO()
+    image.save(out, 'WEBP', lossless=True)
+    place = side(x // 2) + side(y // 2) + side(image.width - 1) + side(image.height - 1)
+    return chunk(b'ANMF', place + side(100) + bytes(1) + out.getvalue()[12:])
+quarters = Image.new('RGB', (2, 2))
+quarters.putdata([(255, 0, 0), (0, 255, 0), (0, 0, 255), (255, 255, 255)])
+first = frame(x, y, quarters.resize((frameWidth, frameHeight), Image.NEAREST))
+header = chunk(b'VP8X', bytes([0x12, 0, 0, 0]) + side(width - 1) + side(height - 1)) + chunk(b'ANIM', bytes(6))
+body = b'WEBP' + header + first + frame(0, 0, Image.new('RGB', (2, 2), (0, 0, 255)))
+open('{}', 'wb').write(b'RIFF' + struct.pack('<I', len(body)) + body)")py",
+            canvas.width, canvas.height, frame.width, frame.height, at.first, at.second, data / name);
+        return data / name;
+    }
+
     /// A copy of a JPEG with blocks of APP1 after its start, blank and sparse, that make it so many bytes long.
     std::string paddedJpeg(const std::string& name, const std::string& original, std::int64_t bytes) {
         runTool(
@@ -373,6 +399,10 @@ TEST_F(PhotoImport, APictureOfMoreThanAHundredMillionPixelsIsTooLargeFromItsHead
         Case{data.write("vast.bmp", vast), {}},
         Case{blankPhoto("even.tiff", {10'000, 10'000}), {2048, 2048}},
         Case{blankPhoto("over.tiff", {10'001, 10'000}), {}},
+        // Taken within the budget, or too large: an animation's canvas is kept twice at four bytes a pixel, however
+        // small its first frame.
+        Case{animatedWebp("canvas.webp", {9400, 10'000}, {2, 2}, {0, 0}), {1925, 2048}},
+        Case{animatedWebp("over canvas.webp", {9500, 10'000}, {2, 2}, {0, 0}), {}},
         // libjpeg reads a JPEG of 8-bit samples a little at a time, keeping its first EXIF block alone, however large
         // the file; the other decoder holds the file whole, and is handed none of over 200 MiB.
         Case{paddedJpeg("markers.jpg", photoFile("turned.jpg", {96, 64}, 6), std::int64_t{250} << 20), {64, 96}},
@@ -565,6 +595,10 @@ def bmp(width, height, rows, isCore=False):
         header = struct.pack('<IiiHHIIiiII', 40, width, height, 1, 24, 0, len(stored), 0, 0, 0, 0)
     start = 14 + len(header)
     return b'BM' + struct.pack('<IHHI', start + len(stored), 0, 0, start) + header + stored
+def placed(image, canvas, at):
+    whole = Image.new('RGBA', canvas)
+    whole.paste(image, at)
+    return whole
 def noise():
     return Image.effect_noise((64, 64), 64).convert('RGB')
 def half(data):
@@ -583,6 +617,7 @@ red, green, blue, white = (255, 0, 0), (0, 255, 0), (0, 0, 255), (255, 255, 255)
     constexpr auto kNoPicture = "message Photo: This file cannot be opened as a picture.";
     constexpr std::array<Color, 4> kNone{};
     const Color grey{128, 128, 128};
+    const Color clear{0, 0, 0, 0};
     const std::array cases{
         Case{"lossy.webp", "saved(quarters(), 'WEBP', quality=100)"},
         Case{"lossless.webp", "saved(quarters(), 'WEBP', lossless=True)"},
@@ -591,6 +626,16 @@ red, green, blue, white = (255, 0, 0), (0, 255, 0), (0, 0, 255), (255, 255, 255)
         Case{"animated.webp",
              "saved(quarters(), 'WEBP', save_all=True, append_images=[Image.new('RGB', (16, 16), blue)], "
              "lossless=True)"},
+        // A sticker's first frame covers a part of its canvas, clear elsewhere, as the same picture in a PNG.
+        Case{"sticker.png",
+             "saved(placed(quarters((60, 100)), (240, 160), (120, 40)), 'PNG')",
+             {clear, clear, clear, clear}},
+        Case{"sticker.webp",
+             fmt::format("open('{}', 'rb').read()",
+                         animatedWebp("sticker source.webp", {240, 160}, {60, 100}, {120, 40})),
+             {clear, clear, clear, clear},
+             "",
+             "sticker.png"},
         Case{"lossy over.webp", "webp(vp8(10001, 10000))", kNone, kTooLarge},
         Case{"lossless over.webp", "webp(vp8l(10001, 10000))", kNone, kTooLarge},
         Case{"extended over.webp", "webp(vp8x(10001, 10000), vp8l(10001, 10000))", kNone, kTooLarge},
