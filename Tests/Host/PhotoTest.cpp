@@ -1,14 +1,38 @@
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <set>
 
+#include <dlfcn.h>
 #include <jpeglib.h>
+#include <sys/stat.h>
 
 #include "Host/HostTest.h"
 #include "Support/EngineTest.h"
 #include "Support/RunTool.h"
+
+namespace {
+
+/// The file whose mappings into memory are counted: one that shrinks while it is mapped ends the program.
+std::atomic<dev_t> watchedDevice{0};
+std::atomic<ino_t> watchedFile{0};
+std::atomic<int> mappingsOfTheWatchedFile{0};
+
+}  // namespace
+
+// Every mapping that the libraries make goes through here.
+extern "C" void* mmap(void* address, std::size_t length, int protection, int flags, int descriptor, off_t offset) {
+    using Mapping = void* (*)(void*, std::size_t, int, int, int, off_t);
+    static const auto next = reinterpret_cast<Mapping>(dlsym(RTLD_NEXT, "mmap"));
+    struct stat status {};
+    if (descriptor >= 0 && watchedFile != 0 && fstat(descriptor, &status) == 0 && status.st_ino == watchedFile &&
+        status.st_dev == watchedDevice) {
+        ++mappingsOfTheWatchedFile;
+    }
+    return next(address, length, protection, flags, descriptor, offset);
+}
 
 namespace testing_support {
 namespace {
@@ -758,6 +782,25 @@ red, green, blue, white = (255, 0, 0), (0, 255, 0), (0, 0, 255), (255, 255, 255)
             EXPECT_EQ(photo.size(), PixelSize());
             EXPECT_THAT(told, ElementsAre(refusal));
         }
+    }
+}
+
+TEST_F(PhotoImport, NoDecoderMapsThePhotoSoThatAFileCutShortWhileItIsReadEndsNothing) {
+    const std::array files{photoFile("photo.jpg", {67, 64}),
+                           greyJpeg("deep.jpg", {64, 16}, 12, false),
+                           photoFile("photo.png", {67, 64}),
+                           photoFile("photo.webp", {67, 64}),
+                           animatedWebp("animated.webp", {32, 32}, {16, 16}, {8, 8}),
+                           photoFile("photo.gif", {67, 64}),
+                           photoFile("photo.bmp", {67, 64})};
+    for (const std::string& file : files) {
+        struct stat status {};
+        ASSERT_EQ(stat(file.c_str(), &status), 0);
+        watchedDevice = status.st_dev;
+        watchedFile = status.st_ino;
+        EXPECT_NE(pick(file).size(), PixelSize()) << file;
+        watchedFile = 0;
+        EXPECT_EQ(mappingsOfTheWatchedFile.exchange(0), 0) << file;
     }
 }
 
