@@ -770,7 +770,7 @@ void PrintTo(const SmallDisk& disk, std::ostream* out) {
     *out << disk.name;
 }
 
-/// Fills the folder `fill` with small files until none fits, then removes the first of them, in shell lines.
+/// Shell lines that fill the folder `fill` with small files until none fits, and then remove this many of them.
 std::string fillAndFree(std::string_view size, int freed) {
     return fmt::format(
         "i=0; while dd if=/dev/zero of={{0}}/fill/$i bs={} count=1 status=none 2>/dev/null; do i=$((i+1)); done; "
@@ -782,7 +782,7 @@ std::string fillAndFree(std::string_view size, int freed) {
 std::optional<std::string> makeBtrfs(const std::string& image, const std::string& folder) {
     if (geteuid() != 0) return "the tests do not run as root";
     if (const int unsharing = mountsOfOurOwn(); unsharing != 0) return std::strerror(unsharing);
-    if (failureOf("command -v mkfs.btrfs")) return "mkfs.btrfs is missing, which btrfs-progs installs";
+    if (failureOf("command -v mkfs.btrfs")) return "mkfs.btrfs, which btrfs-progs installs, is not on PATH";
     // Its smallest size; the loop device goes with the mount.
     return failureOf(fmt::format("truncate -s 110M {0} && mkfs.btrfs -q {0} && mount -o loop {0} {1}", image, folder));
 }
