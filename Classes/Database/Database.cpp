@@ -210,10 +210,13 @@ void Database::useWriteAheadJournal() {
 bool Database::keepRollbackJournal() {
     logLine("Keeping the rollback journal for {}", path);
     // A connection that holds the file alone, from before its first read, keeps the index in its own memory, takes in
-    // what the log holds, and can turn the journal back.
+    // what the log holds, and can turn the journal back. The journal is emptied after each store rather than removed,
+    // and written to the disk once, before the file: so a store waits for the disk three times rather than four, and
+    // a power cut leaves the file whole, at worst without the last store, as on the write-ahead journal.
     close();
     if (open(Opening::Writable) && execute("PRAGMA locking_mode = EXCLUSIVE") &&
-        execute("PRAGMA journal_mode = DELETE") && execute("PRAGMA locking_mode = NORMAL") && readSchema()) {
+        execute("PRAGMA journal_mode = TRUNCATE") && execute("PRAGMA synchronous = NORMAL") &&
+        execute("PRAGMA locking_mode = NORMAL") && readSchema()) {
         return true;
     }
     // For want of room, the index could not grow either: as after a clean exit on a nearly full disk.
