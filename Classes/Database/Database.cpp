@@ -11,8 +11,10 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <linux/magic.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <unistd.h>
 
 #include "Config/Config.h"
@@ -81,6 +83,15 @@ void mendCompanions(const std::string& name) {
     }
 }
 
+/// Whether the file system copies a page on every write, as btrfs does, so that a write into the journal's index,
+/// which SQLite maps into memory, needs room of its own. Where there is none, the kernel answers that write with a bus
+/// error, which ends the game, rather than with an error that SQLite could report.
+bool copiesOnWrite(const std::string& name) {
+    struct statfs system {};
+    return statfs(std::filesystem::path(name).parent_path().c_str(), &system) == 0 &&
+           system.f_type == BTRFS_SUPER_MAGIC;
+}
+
 bool hasLog(const std::string& name) {
     struct stat status {};
     return stat((name + "-wal").c_str(), &status) == 0 && status.st_size > 0;
@@ -106,7 +117,8 @@ Database& Database::getIntance() {
 
 void Database::initDB() {
     close();
-    isOnFullDisk = false;
+    // No file could be made in the data folder at the start, so neither a journal nor a lock.
+    isOnFullDisk = Files::instance().hasNoRoom();
     hasToldOfOtherGameRounds = false;
     hasToldOfTooLargeGameRounds = false;
     path = Config::getPathWithFolder("vantor.db");
@@ -117,11 +129,14 @@ void Database::initDB() {
     if (mayWrite && opened) mendCompanions(*opened);
     if (!open(mayWrite ? Opening::Writable : Opening::ReadOnly)) return;
 
+    // Where a write into the index may end the game, the file is kept on the rollback journal, from before the first
+    // read, which would map the index already.
+    const bool isIndexUnsafe = mayWrite && opened && copiesOnWrite(*opened);
     // Damage shows only when the file is read, and a file that SQLite may only read shows it only then too. Another
     // program in the middle of a write is no reason to give up on the file.
-    canRead = readSchema() || sqlite3_errcode(connection) == SQLITE_BUSY;
+    canRead = !isIndexUnsafe && (readSchema() || sqlite3_errcode(connection) == SQLITE_BUSY);
     const int error = sqlite3_extended_errcode(connection);
-    const bool isIndexShared = canRead || !isIndexUnshared(error);
+    const bool isIndexShared = !isIndexUnsafe && (canRead || !isIndexUnshared(error));
     // A folder that this account may not write lets SQLite make no log beside the file.
     if (!canRead && error == SQLITE_READONLY_DIRECTORY) {
         canRead = readAsUnchanging();
@@ -195,10 +210,13 @@ void Database::useWriteAheadJournal() {
 bool Database::keepRollbackJournal() {
     logLine("Keeping the rollback journal for {}", path);
     // A connection that holds the file alone, from before its first read, keeps the index in its own memory, takes in
-    // what the log holds, and can turn the journal back.
+    // what the log holds, and can turn the journal back. The journal is emptied after each store rather than removed,
+    // and written to the disk once, before the file: so a store waits for the disk three times rather than four, and
+    // a power cut leaves the file whole, at worst without the last store, as on the write-ahead journal.
     close();
     if (open(Opening::Writable) && execute("PRAGMA locking_mode = EXCLUSIVE") &&
-        execute("PRAGMA journal_mode = DELETE") && execute("PRAGMA locking_mode = NORMAL") && readSchema()) {
+        execute("PRAGMA journal_mode = TRUNCATE") && execute("PRAGMA synchronous = NORMAL") &&
+        execute("PRAGMA locking_mode = NORMAL") && readSchema()) {
         return true;
     }
     // For want of room, the index could not grow either: as after a clean exit on a nearly full disk.

@@ -3,8 +3,6 @@
 namespace vantor {
 namespace {
 
-constexpr int kSecondsPerMinute = 60;
-
 Ref<AchievementPlayerModel> readProgress(Statement& row) {
     auto progress = make<AchievementPlayerModel>(0, 0, 0, "");
     row.read(progress->achievement_id, progress->player_id, progress->current_quantity, progress->finish_time);
@@ -30,10 +28,11 @@ std::vector<Ref<AchievementPlayerModel>> Database::selectAchievementByPlayerId(i
                       {playerId}, readProgress);
 }
 
-// The counts come from the running totals, which a player's games keep up to date.
+// The counts come from the running totals, which a player's games keep up to date. Minutes are of the hundredths
+// summed, and counted in the query, where the sum cannot overflow.
 
 int Database::selectAchievementRaceNumMin(int playerId) {
-    return selectTotal("SELECT sum(seconds) FROM race_tally WHERE player_id = ?", {playerId}) / kSecondsPerMinute;
+    return selectTotal("SELECT sum(hundredths) / 6000 FROM race_tally WHERE player_id = ?", {playerId});
 }
 
 int Database::selectAchievementRaceChampion(int playerId) {
@@ -45,7 +44,7 @@ int Database::selectAchievementRaceFinishAllLap(int playerId) {
 }
 
 int Database::selectAchievementBattleNumMin(int playerId) {
-    return selectTotal("SELECT sum(seconds) FROM battle_tally WHERE player_id = ?", {playerId}) / kSecondsPerMinute;
+    return selectTotal("SELECT sum(hundredths) / 6000 FROM battle_tally WHERE player_id = ?", {playerId});
 }
 
 int Database::selectAchievementBattleFinishWithinNumMin(int playerId, int minutes) {

@@ -24,16 +24,16 @@ constexpr Rows kRaces{"record", "id"};
 constexpr Rows kBattleContestants{"battle_record_player_relation", "battle_id"};
 constexpr Rows kBattles{"battle_record", "id"};
 
-/// The whole minutes before the end of a battle, so that "less than m minutes" is "fewer than m whole minutes", with
-/// the one exact comparison that a division rounded up would miss.
-constexpr std::string_view kMinutes =
-    "CASE WHEN typeof({game}.game_used_time) IN ('integer', 'real') THEN"
-    " CAST({game}.game_used_time / 60 AS INTEGER) -"
-    " (CAST({game}.game_used_time / 60 AS INTEGER) * 60 > {game}.game_used_time) END";
+/// A game's time as its nearest hundredth, as the pages show it, read as they read it: a text as the number that it
+/// begins with, or none. No game lasts near the 600 minutes that the longest achievement counts to, nor less than no
+/// time, so a stored time beyond either adds nothing that could show, and no sum of them overflows.
+constexpr std::string_view kHundredths =
+    "CAST(round(min(max(coalesce(CAST({game}.game_used_time AS REAL), 0), 0), 36000) * 100) AS INTEGER)";
 
 struct Column {
     std::string_view name;
-    /// What one row adds, over `{player}` (the player's row) and `{game}`, and `{sign}`: -1 for a row that goes.
+    /// What one row adds, over `{player}` (the player's row) and `{game}`, `{hundredths}` (the game's time) and
+    /// `{sign}`: -1 for a row that goes.
     std::string_view share;
 };
 
@@ -53,7 +53,7 @@ const std::array<Tally, 3>& tallies() {
               {{"player_id", "{player}.player_id"},
                {"num_players", "{game}.num_players"},
                {"races", "{sign}"},
-               {"seconds", "{sign} * coalesce({game}.game_used_time, 0)"}},
+               {"hundredths", "{sign} * {hundredths}"}},
               kRaceResults,
               kRaces},
         Tally{"race_places",
@@ -64,16 +64,19 @@ const std::array<Tally, 3>& tallies() {
                 "{sign} * ({player}.finish_lap1 IS 1 AND {player}.finish_lap2 IS 1 AND {player}.finish_lap3 IS 1)"}},
               kRaceResults,
               {}},
-        Tally{"battle_tally",
-              3,
-              {{"player_id", "{player}.player_id"},
-               {"num_players", "{game}.num_players"},
-               {"minutes", kMinutes},
-               {"battles", "{sign}"},
-               {"seconds", "{sign} * coalesce({game}.game_used_time, 0)"},
-               {"wins", "{sign} * ({game}.game_win IS 1)"}},
-              kBattleContestants,
-              kBattles},
+        Tally{
+            "battle_tally",
+            3,
+            {{"player_id", "{player}.player_id"},
+             {"num_players", "{game}.num_players"},
+             // So that "less than m minutes" is "fewer than m whole minutes", to the hundredth. A time that is no
+             // number is not judged.
+             {"minutes", "CASE WHEN typeof({game}.game_used_time) IN ('integer', 'real') THEN {hundredths} / 6000 END"},
+             {"battles", "{sign}"},
+             {"hundredths", "{sign} * {hundredths}"},
+             {"wins", "{sign} * ({game}.game_win IS 1)"}},
+            kBattleContestants,
+            kBattles},
     };
     return tallies;
 }
@@ -96,6 +99,7 @@ std::string sharesOf(const Tally& tally, std::string_view player, std::string_vi
     for (const Column& column : tally.columns) {
         if (!text.empty()) text += ", ";
         text += fmt::format(fmt::runtime(column.share), fmt::arg("player", player), fmt::arg("game", game),
+                            fmt::arg("hundredths", fmt::format(fmt::runtime(kHundredths), fmt::arg("game", game))),
                             fmt::arg("sign", sign));
         text += fmt::format(" AS {}", column.name);
     }

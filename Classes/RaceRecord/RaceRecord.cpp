@@ -47,7 +47,12 @@ void RaceRecord::showResult(int row, const RaceRecordPlayerModel& result) {
     for (int lap = 1; lap <= Station::kLaps; ++lap) {
         const auto [time, finished] = stored[lap - 1];
         // Each to its nearest hundredth, as the race showed it; earlier versions stored sums that lie a little off.
-        if (time != PlayerTimer::kNone) timer.lap(lap) = {.ticks = Config::toHundredths(time), .finished = finished};
+        // No lap takes less than no time, and one over the limit is out whatever its time: it is taken just over
+        // it, where three still add up.
+        constexpr int kJustOver = PlayerTimer::kTimeLimit + 1;
+        if (time != PlayerTimer::kNone) {
+            timer.lap(lap) = {.ticks = std::clamp(Config::toHundredths(time), 0, kJustOver), .finished = finished};
+        }
         // As in the race, the average is over the laps started.
         if (timer.lap(lap).hasStarted()) timer.lapCount = lap;
     }

@@ -69,7 +69,8 @@ PlayerTimer* Racing::timerOf(int drone) const {
 }
 
 void Racing::playerStartRaceGame(int drone) {
-    if (PlayerTimer* timer = timerOf(drone); timer && !timer->hasStarted()) {
+    // A drone that is out, for not starting in time or by the station's word, stays out.
+    if (PlayerTimer* timer = timerOf(drone); timer && !timer->disqualified && !timer->hasStarted()) {
         Ranking::placeStarter(timers, *timer);
         timer->startLap(1);
         updateAllUI();

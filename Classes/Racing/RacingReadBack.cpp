@@ -31,7 +31,12 @@ void Racing::endReadBack() {
     if (std::ranges::none_of(timers, wasHeard)) return;
 
     updateUIBySyncingData(results);
-    saveRecord();
+    // A read-back that leaves no drone in the race ends it now, as the last crossing would; the end stores it.
+    if (running && isAllPLayerFinishGame()) {
+        gameEnd();
+    } else {
+        saveRecord();
+    }
     championAnnounced = false;
     // As in the race, the card is for a drone that has flown every lap; the leader has, if any drone has.
     const PlayerTimer& leader = **std::ranges::min_element(timers, {}, &PlayerTimer::rank);

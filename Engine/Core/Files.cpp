@@ -118,6 +118,11 @@ std::error_code makeProbe(const std::string& folder) {
     return {};
 }
 
+/// Whether a file could not be made for want of room: no block or no inode is free, or the quota is reached.
+bool isOutOfRoom(std::error_code error) {
+    return error == std::errc::no_space_on_device || error == std::error_condition(EDQUOT, std::generic_category());
+}
+
 bool succeeded(std::error_code error, std::string_view attempt, const std::string& path) {
     if (error) logLine("Cannot {} {}: {}", attempt, path, error.message());
     return !error;
@@ -134,11 +139,18 @@ Files::Files(const std::string& assetDirectory, const std::string& writableDirec
         fs::create_directories(writableDirectory_, error);
     }
     if (!error) error = lockWritableDirectory(writableDirectory);
-    if (!error || mayOnlyBeRead(error)) {
+    if (!error || mayOnlyBeRead(error) || isOutOfRoom(error)) {
         const std::error_code probing = makeProbe(writableDirectory_);
         if (mayOnlyBeRead(probing)) {
             // Nothing is to be written there, so no game can spoil another's, and what is there can still be shown.
             logLine("The data folder {} may only be read", writableDirectory);
+            keepNothing();
+            error.clear();
+        } else if (isOutOfRoom(error) || isOutOfRoom(probing)) {
+            // Neither a journal nor the lock could be made there either, so it is only read from, as a full disk.
+            logLine("The data folder {} has no room for a file: {}", writableDirectory,
+                    (isOutOfRoom(error) ? error : probing).message());
+            hasNoRoom_ = true;
             keepNothing();
             error.clear();
         } else if (!error) {

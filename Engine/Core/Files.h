@@ -22,7 +22,8 @@ class Files : public Service<Files> {
 public:
     /// Makes the writable directory if it is missing, and keeps other programs out of it for as long as this lives.
     /// Throws `StartupError` if another program has it, if its lock is no regular file, or if nothing can be written
-    /// there for any other reason than that the folder may only be read: such a folder is only read from.
+    /// there for any other reason than that the folder may only be read or has no room: such a folder is only read
+    /// from.
     Files(const std::string& assetDirectory, const std::string& writableDirectory);
     ~Files();
 
@@ -31,6 +32,9 @@ public:
     /// Whether the writable directory lets this program make no file in it, by its mount or by its permissions. Nothing
     /// is then to be written there, even to a file that could be: nothing keeps another game out.
     bool isReadOnly() const { return isReadOnly_; }
+    /// Whether the writable directory had no room for a file at the start, for want of space, of inodes or of quota.
+    /// It is then only read from, as one that may only be read.
+    bool hasNoRoom() const { return hasNoRoom_; }
     /// Whether the folder lets this program make no file in it, by its mount or by its permissions.
     static bool refusesNewFiles(const std::string& folder);
     /// From now on nothing is written, made, moved or removed in the writable directory, as where it may only be read:
@@ -83,6 +87,7 @@ private:
     int lock_ = -1;
     /// Read by any thread that writes a file, such as one that imports a photo.
     std::atomic<bool> isReadOnly_ = false;
+    bool hasNoRoom_ = false;
     std::vector<std::pair<std::string, std::string>> mounts_;
 
     mutable std::mutex clearedMutex_;

@@ -147,12 +147,14 @@ std::variant<Image, Refusal> readJpeg(std::FILE* file, off_t fileBytes) {
     if (frame && isTooLarge(frame->size, kJpegLimits)) return Refusal::TooLarge;
     // When its segments cannot be walked to a frame header, the picture's size is unknown, and it is decoded whole.
     const int halvings = frame ? halvingsFor(*frame) : 0;
+    // libjpeg reads the file a little at a time, and takes every JPEG of 8-bit samples that is not lossless, keeping
+    // no more of its markers than one EXIF block. The other decoder reads the file in whole, and holds it twice over
+    // while it does.
+    const bool isReadInRows = frame && frame->precision == 8 && !frame->isLossless;
+    if (!isReadInRows && fileBytes > kLargestFileToDecode) return Refusal::TooLarge;
     const auto decoding = jpegDecodingBytes(file, halvings);
     if (!decoding) return Refusal::NoPicture;
-    // libjpeg reads the file a little at a time, and takes every JPEG of 8-bit samples that is not lossless. The other
-    // decoder reads the file in whole, and holds it twice over while it does.
-    const bool isReadInRows = frame && frame->precision == 8 && !frame->isLossless;
-    const std::int64_t held = *decoding + (isReadInRows ? 0 : 2 * std::int64_t{fileBytes});
+    const std::int64_t held = *decoding + (isReadInRows ? kMostJpegMarkerBytes : 2 * std::int64_t{fileBytes});
     if (isTooLarge(frame ? frame->size : PixelSize{}, kJpegLimits, [held] { return held; })) return Refusal::TooLarge;
     if (isReadInRows) return readJpegRows(file, frame->size, halvings);
     // It rounds its rows up as it counts them.
@@ -180,10 +182,10 @@ std::variant<Image, Refusal> readPhoto(const std::string& path) {
     if (std::string_view(format) == "png_pipe") return readPng(file.get());
     struct stat status {};
     if (fstat(fileno(file.get()), &status) != 0) return Refusal::NoPicture;
+    if (std::string_view(format) == "jpeg_pipe") return readJpeg(file.get(), status.st_size);
     if (std::string_view(format) == "tiff_pipe") return readTiff(file.get(), status.st_size);
     // The other decoders are handed the whole file at once, besides the pixels they make of it.
     if (status.st_size > kLargestFileToDecode) return Refusal::TooLarge;
-    if (std::string_view(format) == "jpeg_pipe") return readJpeg(file.get(), status.st_size);
     if (std::string_view(format) == "webp_pipe") return readWebp(file.get(), status.st_size);
     return readStill(file.get(), format);
 }

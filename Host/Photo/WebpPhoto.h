@@ -7,9 +7,9 @@
 
 namespace host {
 
-/// The picture of a WebP, or the first frame of an animated one, decoded at the size of its photo. Premultiplied. It is
-/// measured by its picture data: over the limits, `kStillLimits`, by its pixels, or by what the file and the decoder
-/// would take.
+/// The picture of a WebP, decoded at the size of its photo, or the first frame of an animated one on its canvas.
+/// Premultiplied. It is measured by its picture, or an animation by its canvas: over the limits, `kStillLimits`, by
+/// its pixels, or by what the file and the decoder would take.
 std::variant<engine::Image, Refusal> readWebp(std::FILE* file, std::int64_t fileBytes);
 
 }  // namespace host

@@ -3,16 +3,40 @@
 #include <filesystem>
 #include <functional>
 #include <latch>
+#include <map>
 #include <set>
 #include <sstream>
 #include <thread>
 
+#include <dlfcn.h>
 #include <jpeglib.h>
+#include <sys/stat.h>
 #include <tiffio.h>
 
 #include "Host/HostTest.h"
 #include "Support/EngineTest.h"
 #include "Support/RunTool.h"
+
+namespace {
+
+/// The file whose mappings into memory are counted: one that shrinks while it is mapped ends the program.
+std::atomic<dev_t> watchedDevice{0};
+std::atomic<ino_t> watchedFile{0};
+std::atomic<int> mappingsOfTheWatchedFile{0};
+
+}  // namespace
+
+// Every mapping that the libraries make goes through here.
+extern "C" void* mmap(void* address, std::size_t length, int protection, int flags, int descriptor, off_t offset) {
+    using Mapping = void* (*)(void*, std::size_t, int, int, int, off_t);
+    static const auto next = reinterpret_cast<Mapping>(dlsym(RTLD_NEXT, "mmap"));
+    struct stat status {};
+    if (descriptor >= 0 && watchedFile != 0 && fstat(descriptor, &status) == 0 && status.st_ino == watchedFile &&
+        status.st_dev == watchedDevice) {
+        ++mappingsOfTheWatchedFile;
+    }
+    return next(address, length, protection, flags, descriptor, offset);
+}
 
 namespace testing_support {
 namespace {
@@ -311,6 +335,54 @@ open('{}', 'wb').write(out)")py",
         return data / name;
     }
 
+    /// An animation on a canvas of this size, whose first frame, in red, green, blue and white quarters of `frame`
+    /// size, lies at `at`, and whose second is all blue in the top-left corner. No tool at hand writes a frame smaller
+    /// than the canvas where it likes.
+    std::string animatedWebp(const std::string& name, PixelSize canvas, PixelSize frame, std::pair<int, int> at) {
+        runTool(
+            R"py(/usr/bin/python3 -c "
+import io, struct
+from PIL import Image
+width, height, frameWidth, frameHeight, x, y = {}, {}, {}, {}, {}, {}
+def chunk(kind, body): return kind + struct.pack('<I', len(body)) + body + bytes(len(body) % 2)
+def side(value): return value.to_bytes(3, 'little')
+def frame(x, y, image):
+    out = io.BytesIO()
+    image.save(out, 'WEBP', lossless=True)
+    place = side(x // 2) + side(y // 2) + side(image.width - 1) + side(image.height - 1)
+    return chunk(b'ANMF', place + side(100) + bytes(1) + out.getvalue()[12:])
+quarters = Image.new('RGB', (2, 2))
+quarters.putdata([(255, 0, 0), (0, 255, 0), (0, 0, 255), (255, 255, 255)])
+first = frame(x, y, quarters.resize((frameWidth, frameHeight), Image.NEAREST))
+header = chunk(b'VP8X', bytes([0x12, 0, 0, 0]) + side(width - 1) + side(height - 1)) + chunk(b'ANIM', bytes(6))
+body = b'WEBP' + header + first + frame(0, 0, Image.new('RGB', (2, 2), (0, 0, 255)))
+open('{}', 'wb').write(b'RIFF' + struct.pack('<I', len(body)) + body)")py",
+            canvas.width, canvas.height, frame.width, frame.height, at.first, at.second, data / name);
+        return data / name;
+    }
+
+    /// A copy of a JPEG with blocks of APP1 after its start, blank and sparse, that make it so many bytes long.
+    std::string paddedJpeg(const std::string& name, const std::string& original, std::int64_t bytes) {
+        runTool(
+            R"py(/usr/bin/python3 -c "
+import struct
+whole, rest = open('{}', 'rb').read(), {}
+rest -= len(whole)
+out = open('{}', 'wb')
+out.write(whole[:2])
+place = 2
+while rest > 0:
+    size = min(rest, 65537)
+    size -= 4 if 0 < rest - size < 4 else 0
+    out.seek(place)
+    out.write(b'\xff\xe1' + struct.pack('>H', size - 2))
+    place, rest = place + size, rest - size
+out.seek(place)
+out.write(whole[2:])")py",
+            original, bytes, data / name);
+        return data / name;
+    }
+
     /// What the game is given for this file; no pixels if it is given nothing.
     Image pick(const std::string& path) {
         const auto before = heard.photos.size();
@@ -485,6 +557,15 @@ TEST_F(PhotoImport, APictureOfMoreThanAHundredMillionPixelsIsTooLargeFromItsHead
         Case{pagesTiff("pages.tiff", 1000), {2, 2}},
         Case{pagesTiff("more pages.tiff", 1001), {}},
         Case{pagesTiff("many pages.tiff", 50'000), {}},
+        // Taken within the budget, or too large: an animation's canvas is kept twice at four bytes a pixel, however
+        // small its first frame.
+        Case{animatedWebp("canvas.webp", {9400, 10'000}, {2, 2}, {0, 0}), {1925, 2048}},
+        Case{animatedWebp("over canvas.webp", {9500, 10'000}, {2, 2}, {0, 0}), {}},
+        // libjpeg reads a JPEG of 8-bit samples a little at a time, keeping its first EXIF block alone, however large
+        // the file; the other decoder holds the file whole, and is handed none of over 200 MiB.
+        Case{paddedJpeg("markers.jpg", photoFile("turned.jpg", {96, 64}, 6), std::int64_t{250} << 20), {64, 96}},
+        Case{paddedJpeg("even deep.jpg", greyJpeg("deep.jpg", {64, 16}, 12, false), std::int64_t{200} << 20), {64, 16}},
+        Case{paddedJpeg("over deep.jpg", data / "deep.jpg", (std::int64_t{200} << 20) + 1), {}},
     };
     for (const auto& [file, stored] : cases) EXPECT_EQ(pick(file).size(), stored) << file;
     // Any other picture is handed to its decoder whole, and one of over 200 MB is not.
@@ -684,6 +765,16 @@ def converted(data, pixels, codec):
     import subprocess
     command = ['ffmpeg', '-v', 'error', '-i', '-', '-pix_fmt', pixels, '-c:v', codec, '-f', 'image2pipe', '-']
     return subprocess.run(command, input=data, capture_output=True, check=True).stdout
+def placed(image, canvas, at):
+    whole = Image.new('RGBA', canvas)
+    whole.paste(image, at)
+    return whole
+def noise():
+    return Image.effect_noise((64, 64), 64).convert('RGB')
+def half(data):
+    return data[:len(data) // 2]
+def withoutLastScan(data):
+    return data[:data.rfind(b'\xff\xda')]
 red, green, blue, white = (255, 0, 0), (0, 255, 0), (0, 0, 255), (255, 255, 255)
 )py";
     struct Case {
@@ -691,6 +782,7 @@ red, green, blue, white = (255, 0, 0), (0, 255, 0), (0, 0, 255), (255, 255, 255)
         std::string python;                                            ///< the file's bytes
         std::array<Color, 4> corners = {kRed, kGreen, kBlue, kWhite};  ///< none when it is refused
         std::string refusal = "";
+        std::string sameAs = "";  ///< a row before, whose photo this one's is, pixel for pixel
     };
     constexpr auto kNoPicture = "message Photo: This file cannot be opened as a picture.";
     constexpr std::array<Color, 4> kNone{};
@@ -699,6 +791,7 @@ red, green, blue, white = (255, 0, 0), (0, 255, 0), (0, 0, 255), (255, 255, 255)
     const std::array<Color, 4> kGreyAndAlpha{Color{10, 10, 10, 40}, Color{200, 200, 200}, Color{128, 128, 128, 128},
                                              Color{24, 24, 24, 200}};
     const std::array<Color, 4> kLabColours{Color{119, 119, 119}, Color{30, 30, 30}, kRed, kWhite};
+    const Color clear{0, 0, 0, 0};
     const std::array cases{
         Case{"lossy.webp", "saved(quarters(), 'WEBP', quality=100)"},
         Case{"lossless.webp", "saved(quarters(), 'WEBP', lossless=True)"},
@@ -707,6 +800,16 @@ red, green, blue, white = (255, 0, 0), (0, 255, 0), (0, 0, 255), (255, 255, 255)
         Case{"animated.webp",
              "saved(quarters(), 'WEBP', save_all=True, append_images=[Image.new('RGB', (16, 16), blue)], "
              "lossless=True)"},
+        // A sticker's first frame covers a part of its canvas, clear elsewhere, as the same picture in a PNG.
+        Case{"sticker.png",
+             "saved(placed(quarters((60, 100)), (240, 160), (120, 40)), 'PNG')",
+             {clear, clear, clear, clear}},
+        Case{"sticker.webp",
+             fmt::format("open('{}', 'rb').read()",
+                         animatedWebp("sticker source.webp", {240, 160}, {60, 100}, {120, 40})),
+             {clear, clear, clear, clear},
+             "",
+             "sticker.png"},
         Case{"lossy over.webp", "webp(vp8(10001, 10000))", kNone, kTooLarge},
         Case{"lossless over.webp", "webp(vp8l(10001, 10000))", kNone, kTooLarge},
         Case{"extended over.webp", "webp(vp8x(10001, 10000), vp8l(10001, 10000))", kNone, kTooLarge},
@@ -801,6 +904,25 @@ red, green, blue, white = (255, 0, 0), (0, 255, 0), (0, 0, 255), (255, 255, 255)
         Case{"wide.png", "png(1000001, 1)", {kBlack, kBlack, kBlack, kBlack}},
         // Its decoder would keep two rows of 400 MB each, besides the game's.
         Case{"wide and deep.png", "png(50000000, 1, bits=16, colour=6, rows=b'')", kNone, kTooLarge},
+        // All of its data is there, and only the end marker is missing, in one scan or in several; cut within its
+        // data, or before its last scan, it is refused.
+        Case{"baseline.jpg", "saved(quarters(), 'JPEG', quality=100, subsampling=0)"},
+        Case{"no end.jpg",
+             "saved(quarters(), 'JPEG', quality=100, subsampling=0)[:-2]",
+             {kRed, kGreen, kBlue, kWhite},
+             "",
+             "baseline.jpg"},
+        Case{"progressive.jpg", "saved(quarters(), 'JPEG', quality=100, subsampling=0, progressive=True)"},
+        Case{"no end progressive.jpg",
+             "saved(quarters(), 'JPEG', quality=100, subsampling=0, progressive=True)[:-2]",
+             {kRed, kGreen, kBlue, kWhite},
+             "",
+             "progressive.jpg"},
+        Case{"half.jpg", "half(saved(noise(), 'JPEG', quality=90))", kNone, kNoPicture},
+        Case{"half progressive.jpg", "half(saved(noise(), 'JPEG', quality=90, progressive=True))", kNone, kNoPicture},
+        Case{"no last scan.jpg",
+             "withoutLastScan(saved(quarters(), 'JPEG', quality=100, subsampling=0, progressive=True))", kNone,
+             kNoPicture},
         Case{"arithmetic.jpg",
              fmt::format("open('{}', 'rb').read()", arithmeticJpeg("arithmetic source.jpg", {32, 32}, false))},
         Case{"arithmetic scans.jpg",
@@ -808,6 +930,11 @@ red, green, blue, white = (255, 0, 0), (0, 255, 0), (0, 0, 255), (255, 255, 255)
         Case{"core.bmp", "bmp(2, 2, [[blue, white], [red, green]], isCore=True)"},
         // Its rows stored top first.
         Case{"top down.bmp", "bmp(2, -2, [[red, green], [blue, white]])"},
+        // Arithmetic-coded data does not tell where it runs out, so such a JPEG without its end may be cut.
+        Case{"arithmetic no end.jpg",
+             fmt::format("open('{}', 'rb').read()[:-2]",
+                         arithmeticJpeg("arithmetic no end source.jpg", {32, 32}, false)),
+             kNone, kNoPicture},
     };
 
     std::string script = kMakers;
@@ -815,7 +942,8 @@ red, green, blue, white = (255, 0, 0), (0, 255, 0), (0, 0, 255), (255, 255, 255)
         script += fmt::format("open('{}', 'wb').write({})\n", data / photo.name, photo.python);
     }
     runTool("/usr/bin/python3 {}", data.write("make.py", script));
-    for (const auto& [name, python, corners, refusal] : cases) {
+    std::map<std::string, Image> photos;
+    for (const auto& [name, python, corners, refusal, sameAs] : cases) {
         SCOPED_TRACE(name);
         const auto before = printed().size();
         const Image photo = pick(data / name);
@@ -824,6 +952,11 @@ red, green, blue, white = (255, 0, 0), (0, 255, 0), (0, 0, 255), (255, 255, 255)
         if (refusal.empty()) {
             expectCorners(photo, corners);
             EXPECT_THAT(told, IsEmpty());
+            if (!sameAs.empty()) {
+                EXPECT_EQ(photo.size(), photos[sameAs].size());
+                EXPECT_TRUE(std::ranges::equal(photo.pixels(), photos[sameAs].pixels()));
+            }
+            photos[name] = photo;
         } else {
             EXPECT_EQ(photo.size(), PixelSize());
             EXPECT_THAT(told, ElementsAre(refusal));
@@ -884,6 +1017,26 @@ TEST_F(PhotoImport, ATiffCutShortWhileItIsReadIsRefusedWithAWordAndTheGameGoesOn
         }
     }
     EXPECT_EQ(pick(photoFile("after.png", {8, 8})).size(), (PixelSize{8, 8}));
+}
+
+TEST_F(PhotoImport, NoDecoderMapsThePhotoSoThatAFileCutShortWhileItIsReadEndsNothing) {
+    const std::array files{photoFile("photo.jpg", {67, 64}),
+                           greyJpeg("deep.jpg", {64, 16}, 12, false),
+                           photoFile("photo.png", {67, 64}),
+                           photoFile("photo.webp", {67, 64}),
+                           animatedWebp("animated.webp", {32, 32}, {16, 16}, {8, 8}),
+                           photoFile("photo.gif", {67, 64}),
+                           photoFile("photo.bmp", {67, 64}),
+                           photoFile("photo.tiff", {67, 64})};
+    for (const std::string& file : files) {
+        struct stat status {};
+        ASSERT_EQ(stat(file.c_str(), &status), 0);
+        watchedDevice = status.st_dev;
+        watchedFile = status.st_ino;
+        EXPECT_NE(pick(file).size(), PixelSize()) << file;
+        watchedFile = 0;
+        EXPECT_EQ(mappingsOfTheWatchedFile.exchange(0), 0) << file;
+    }
 }
 
 TEST_F(PhotoImport, OneThatCannotBeStoredIsNotReported) {

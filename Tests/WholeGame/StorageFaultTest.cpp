@@ -6,15 +6,20 @@
 #include <iostream>
 #include <optional>
 #include <regex>
+#include <system_error>
 
 #include <fcntl.h>
 #include <linux/capability.h>
 #include <linux/fs.h>
+#include <poll.h>
 #include <pwd.h>
 #include <sched.h>
+#include <spawn.h>
 #include <sys/ioctl.h>
 #include <sys/mount.h>
+#include <sys/socket.h>
 #include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "Config/Config.h"
@@ -219,13 +224,20 @@ INSTANTIATE_TEST_SUITE_P(, Storing,
                          testing::Values(kRace, kReadBack, kBattle, kNewProfile, kEditedProfile, kDeletedProfile),
                          testing::PrintToStringParamName());
 
+/// Gives this thread, and what it starts, mounts of their own, which no other process sees and which go with the
+/// process, even one that dies. Answers why it cannot, or 0.
+int mountsOfOurOwn() {
+    static const int unsharing =
+        unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 ? 0 : errno;
+    return unsharing;
+}
+
 /// A folder that this thread, and what it starts, sees through a read-only mount of its own: read-only for root too. No
 /// other process sees the mount.
 class ReadOnlyMount {
 public:
     explicit ReadOnlyMount(const std::string& folder) : folder_(folder) {
-        static const int unsharing =
-            unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 ? 0 : errno;
+        const int unsharing = mountsOfOurOwn();
         isMounted_ = unsharing == 0 && mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) == 0;
         const bool isReadOnly =
             isMounted_ && mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
@@ -731,6 +743,246 @@ INSTANTIATE_TEST_SUITE_P(, UnwritableRecords,
                                                       true},
                                          ShownRecords{"AFileOfALaterVersion", fileOfALaterVersion, false, true}),
                          testing::PrintToStringParamName());
+
+/// Runs a shell command, with its output; answers that output where it fails, and nothing where it works.
+std::optional<std::string> failureOf(const std::string& command) {
+    const TemporaryFolder output;
+    const std::string log = output / "log";
+    if (std::system(fmt::format("({}) >{} 2>&1", command, log).c_str()) == 0) return std::nullopt;
+    const std::string said = readFile(log);
+    return said.empty() ? "failed: " + command : said.substr(0, said.find_last_not_of('\n') + 1);
+}
+
+/// A small disk of a kind that players have, that a game fills.
+struct SmallDisk {
+    const char* name;
+    /// Makes it in the image, with room, and mounts it at the folder; answers why it cannot, or nothing.
+    std::optional<std::string> (*make)(const std::string& image, const std::string& folder);
+    /// Shell lines that fill the disk at {0}, in its folder `fill`, up to the last few KiB or files.
+    std::string fill;
+    /// Whether `vantor.lock` is removed before it is filled, so that it cannot be made again.
+    bool isLockLost = false;
+    /// Whether the start finds no room for a file, so that home says so.
+    bool isFullAtTheStart = false;
+};
+
+void PrintTo(const SmallDisk& disk, std::ostream* out) {
+    *out << disk.name;
+}
+
+/// Shell lines that fill the folder `fill` with small files until none fits, and then remove this many of them.
+std::string fillAndFree(std::string_view size, int freed) {
+    return fmt::format(
+        "i=0; while dd if=/dev/zero of={{0}}/fill/$i bs={} count=1 status=none 2>/dev/null; do i=$((i+1)); done; "
+        "sync; "
+        "for i in $(seq 1 {}); do rm -f {{0}}/fill/$i; done; sync",
+        size, freed);
+}
+
+std::optional<std::string> makeBtrfs(const std::string& image, const std::string& folder) {
+    if (geteuid() != 0) return "the tests do not run as root";
+    if (const int unsharing = mountsOfOurOwn(); unsharing != 0) return std::strerror(unsharing);
+    if (failureOf("command -v mkfs.btrfs")) return "mkfs.btrfs, which btrfs-progs installs, is not on PATH";
+    // Its smallest size; the loop device goes with the mount.
+    return failureOf(fmt::format("truncate -s 110M {0} && mkfs.btrfs -q {0} && mount -o loop {0} {1}", image, folder));
+}
+
+std::optional<std::string> makeBtrfsWithAQuota(const std::string& image, const std::string& folder) {
+    if (auto fault = makeBtrfs(image, folder)) return fault;
+    return failureOf(fmt::format("btrfs quota enable {0} && btrfs qgroup limit 4M {0}", folder));
+}
+
+std::optional<std::string> makeTmpfs(const std::string& /*image*/, const std::string& folder) {
+    if (geteuid() != 0) return "the tests do not run as root";
+    if (const int unsharing = mountsOfOurOwn(); unsharing != 0) return std::strerror(unsharing);
+    if (mount("vantor", folder.c_str(), "tmpfs", 0, "size=8m,nr_inodes=200") != 0) return std::strerror(errno);
+    return std::nullopt;
+}
+
+const SmallDisk kSmallDisks[]{
+    // 64 KiB left: the copy-on-write disk has no room for a page that is written again.
+    {"BtrfsNearlyFull", makeBtrfs,
+     // The last write of a whole MiB fails, and leaves room for a few small files.
+     "dd if=/dev/zero of={0}/fill/big bs=1M status=none 2>/dev/null; sync; " + fillAndFree("4096", 16)},
+    // 128 KiB left below the limit, which the file system counts in its own time.
+    {"BtrfsNearItsQuota", makeBtrfsWithAQuota,
+     "sync; btrfs quota rescan -w {0} >/dev/null; head -c $((4194304 - 131072 - $(btrfs qgroup show --raw {0} | awk "
+     "'$1 == \"0/5\" {{print $2}}'))) /dev/zero >{0}/fill/big; sync"},
+    {"TmpfsWithNoFreeInode", makeTmpfs, fillAndFree("1", 0), false, true},
+    {"TmpfsWithNoFreeInodeForTheLock", makeTmpfs, fillAndFree("1", 0), true, true},
+};
+
+/// The game as a program of its own, headless, started in the folder with this data folder, played line by line from
+/// its standard input, so that what it is told can follow from what it showed.
+class GameProgram {
+public:
+    GameProgram(const std::string& folder, const std::string& data) {
+        std::array<int, 2> input{};
+        std::array<int, 2> output{};
+        // A socket rather than a pipe for its input, so that a line sent after it has ended is no signal that ends the
+        // test.
+        if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, input.data()) != 0 ||
+            pipe2(output.data(), O_CLOEXEC) != 0)
+            throw std::system_error(errno, std::generic_category());
+        const std::string command = fmt::format(
+            "cd {} && exec env -u DISPLAY -u WAYLAND_DISPLAY HOME=$PWD XDG_RUNTIME_DIR=$PWD {} --headless "
+            "--data-dir {} 2>>log",
+            folder, VANTOR_BUILD_DIR "/vantor", data);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
+        posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+        const std::array<const char*, 4> words{"sh", "-c", command.c_str(), nullptr};
+        const int spawning =
+            posix_spawn(&pid_, "/bin/sh", &actions, nullptr, const_cast<char* const*>(words.data()), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(input[0]);
+        close(output[1]);
+        input_ = input[1];
+        output_ = output[0];
+        if (spawning != 0) throw std::system_error(spawning, std::generic_category());
+    }
+    ~GameProgram() { end(); }
+    GameProgram(const GameProgram&) = delete;
+    GameProgram& operator=(const GameProgram&) = delete;
+
+    /// Plays the lines, then answers what is shown: empty once the program has ended.
+    std::string show(std::string_view lines) {
+        const std::string script = fmt::format("{}\n dump\n", lines);
+        if (input_ < 0 ||
+            send(input_, script.data(), script.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(script.size()))
+            return {};
+        std::string shown;
+        while (!shown.ends_with("\nend\n")) {
+            pollfd reading{output_, POLLIN, 0};
+            std::array<char, 4096> bytes{};
+            const ssize_t count = poll(&reading, 1, 120'000) == 1 ? read(output_, bytes.data(), bytes.size()) : 0;
+            if (count <= 0) return {};
+            shown.append(bytes.data(), count);
+        }
+        return shown;
+    }
+
+    /// Ends its script, and answers how it ended as a shell says: 128 and the signal where it was killed.
+    int end() {
+        if (input_ >= 0) close(std::exchange(input_, -1));
+        if (output_ >= 0) close(std::exchange(output_, -1));
+        if (pid_ > 0) {
+            int status = 0;
+            waitpid(std::exchange(pid_, 0), &status, 0);
+            status_ = WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
+        }
+        return status_;
+    }
+
+private:
+    pid_t pid_ = 0;
+    int input_ = -1;
+    int output_ = -1;
+    int status_ = -1;
+};
+
+/// The lines that play a game from home to its end, where it is stored, of drones 1 and 2 as guests.
+constexpr auto kGameFromHome = R"(tap main_menu/btn_menu_start.png
+                                  wait 2
+                                  tap 1 1
+                                  wait 2
+                                  {}
+                                  wait 2
+                                  tap 1 1
+                                  1 2
+                                  116
+                                  wait 2.1
+                                  {}
+                                  wait 1)";
+const std::string kRaceFromHome = fmt::format(kGameFromHome, kRaceMode, "0x11 0x12\n wait 0.1\n 0x21\n 82");
+const std::string kBattleFromHome = fmt::format(kGameFromHome, kBattleMode, "100\n 88");
+
+/// As a dump shows it.
+constexpr auto kDiskIsFull = R"(The disk is full,\nso games will not be saved.)";
+
+class FullDisk : public testing::TestWithParam<SmallDisk> {
+protected:
+    void TearDown() override {
+        if (isMounted) umount2(disk.c_str(), MNT_DETACH);
+    }
+
+    /// From the start to the end of a race and a battle, and out: answers what home said of the records, checks what
+    /// the race and the battle said, that another program could read the records meanwhile, where it can make what
+    /// it needs for that, and that the program ended as it should.
+    std::string startAndPlay(bool isReadMeanwhile = true) {
+        GameProgram game(folder.path(), disk / "data");
+        const std::string home = game.show("wait 8");
+        std::string notice;
+        for (const std::string& line : linesOf(home)) {
+            if (line.ends_with("will not be saved.")) notice = line.substr(line.find(' ') + 1);
+        }
+        if (!notice.empty()) game.show("tap options/options_ok.png");
+        raceNotice = game.show(kRaceFromHome).find("text The race could not be saved.") != std::string::npos;
+        if (isReadMeanwhile) {
+            EXPECT_NO_THROW(DatabaseFile(disk / "data").run("SELECT count(*) FROM record"));
+        }
+        battleNotice = game.show("back\n wait 2\n" + kBattleFromHome).find("text The battle could not be saved.") !=
+                       std::string::npos;
+        EXPECT_EQ(game.end(), 0) << readFile(folder / "log");
+        return notice;
+    }
+
+    /// The games on file, with the integrity check first; read from a copy, so that nothing is written on the disk.
+    Rows gamesOnFile() {
+        const TemporaryFolder copy;
+        for (const char* name : {"vantor.db", "vantor.db-journal", "vantor.db-wal", "vantor.db-shm"}) {
+            if (fs::exists(disk / "data" / name)) fs::copy_file(disk / "data" / name, copy / name);
+        }
+        return DatabaseFile(copy.path())
+            .run("PRAGMA integrity_check; SELECT count(*) FROM record; SELECT count(*) FROM battle_record");
+    }
+
+    const SmallDisk& kind = GetParam();
+    TemporaryFolder folder;
+    fs::path disk = folder / "disk";
+    bool isMounted = false;
+    bool raceNotice = false;
+    bool battleNotice = false;
+};
+
+TEST_P(FullDisk, EndsNoGameAndEachGameIsStoredWholeOrSaidNotToBeUntilTheNextStartWithRoom) {
+    fs::create_directory(disk);
+    if (const auto fault = kind.make(folder / "image", disk))
+        GTEST_SKIP() << "No such disk can be made here: " << *fault;
+    isMounted = true;
+    EXPECT_EQ(startAndPlay(), "");
+    ASSERT_EQ(gamesOnFile(), (Rows{"ok", "1", "1"}));
+
+    if (kind.isLockLost) fs::remove(disk / "data/vantor.lock");
+    fs::create_directory(disk / "fill");
+    ASSERT_EQ(failureOf(fmt::format(fmt::runtime(kind.fill), disk.string())), std::nullopt);
+    int races = 1;
+    int battles = 1;
+    // Twice: what the first start leaves on the full disk is for the next to meet.
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE(fmt::format("start {} on the full disk", start));
+        const std::string notice = startAndPlay(/*isReadMeanwhile=*/!kind.isFullAtTheStart);
+        if (kind.isFullAtTheStart) {
+            EXPECT_EQ(notice, kDiskIsFull);
+        } else {
+            EXPECT_THAT(notice, testing::AnyOf("", kDiskIsFull));
+        }
+        // A game that is not stored says so, unless home said that none would be.
+        races += notice.empty() && !raceNotice ? 1 : 0;
+        battles += notice.empty() && !battleNotice ? 1 : 0;
+        EXPECT_EQ(gamesOnFile(), (Rows{"ok", std::to_string(races), std::to_string(battles)}));
+    }
+
+    fs::remove_all(disk / "fill");
+    sync();
+    EXPECT_EQ(startAndPlay(), "");
+    EXPECT_FALSE(raceNotice);
+    EXPECT_FALSE(battleNotice);
+    EXPECT_EQ(gamesOnFile(), (Rows{"ok", std::to_string(races + 1), std::to_string(battles + 1)}));
+}
+
+INSTANTIATE_TEST_SUITE_P(, FullDisk, testing::ValuesIn(kSmallDisks), testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace testing_support

@@ -83,6 +83,22 @@ TEST_F(BattleStorage, AWinATickBeforeThreeMinutesIsWithinThemOnItsPageAndForItsA
     }
 }
 
+TEST_F(BattleStorage, EachBattleCountsAsItsNearestHundredthAsItsPageShowsItEvenFromAnEarlierVersion) {
+    // 18,000 ticks as an earlier version summed them: its page shows 3:00.
+    database().run(
+        fmt::format("INSERT INTO battle_record (id, game_used_time, game_win) VALUES (1, {}, 1);"
+                    "INSERT INTO battle_record_player_relation VALUES (1, {})",
+                    static_cast<double>(179.99998f), kPilot));
+    fightFor(55.55);
+    send({kDestroyed});
+    EXPECT_EQ(progressOf(kPilot), "3 3 3 3 2 2 2 1 2 2 2 2");
+    fightFor(64.45);
+    send({kDestroyed});
+    // 119.9999962 s as the floats of the two add up.
+    EXPECT_EQ(progressOf(kPilot), "5 5 5 5 3 3 3 2 3 3 3 3");
+    EXPECT_EQ(progressOf(kGuest), "2 2 2 2 2 2 2 2 2 2 2 2");
+}
+
 TEST_F(BattleStorage, ALostBattleCountsAsFinishedWithinItsTimeAndGuestsMakeProgressToo) {
     fightFor(200);
     send({kForcedEnd});

@@ -40,9 +40,40 @@ TEST(ConfigTexts, EveryTickCountIsShownAsItsHundredths) {
         if (Config::toHundredths(Config::toSeconds(ticks)) != ticks) ++wrong;
     }
     EXPECT_EQ(wrong, 0);
-    EXPECT_EQ(Config::toSeconds(6'000), 60.0f);
-    EXPECT_EQ(Config::toSeconds(36'001), 360.01f);
-    EXPECT_EQ(Config::formatTime(Config::toSeconds(25'607)), "04:16:07");
+
+    struct Shown {
+        int ticks;
+        float seconds;
+        const char* clock;
+        const char* withDim;
+        const char* battle;
+    };
+    for (const Shown& shown : {
+             Shown{0, 0, "00:00:00", "00:00.00", "0:00"},
+             Shown{1, 0.01f, "00:00:01", "00:00.01", "0:00"},
+             Shown{99, 0.99f, "00:00:99", "00:00.99", "0:00"},
+             Shown{100, 1, "00:01:00", "00:01.00", "0:01"},
+             Shown{5'555, 55.55f, "00:55:55", "00:55.55", "0:55"},
+             Shown{5'999, 59.99f, "00:59:99", "00:59.99", "0:59"},
+             Shown{6'000, 60, "01:00:00", "01:00.00", "1:00"},
+             Shown{6'445, 64.45f, "01:04:45", "01:04.45", "1:04"},
+             Shown{17'999, 179.99f, "02:59:99", "02:59.99", "2:59"},
+             Shown{18'000, 180, "03:00:00", "03:00.00", "3:00"},
+             Shown{25'607, 256.07f, "04:16:07", "04:16.07", "4:16"},
+             Shown{35'999, 359.99f, "05:59:99", "05:59.99", "5:59"},
+             Shown{36'000, 360, "06:00:00", "06:00.00", "6:00"},
+             Shown{36'001, 360.01f, "06:00:01", "06:00.01", "6:00"},
+             Shown{180'000, 1'800, "30:00:00", "30:00.00", "30:00"},
+             Shown{200'000, 2'000, "33:20:00", "33:20.00", "33:20"},
+         }) {
+        SCOPED_TRACE(shown.ticks);
+        const float seconds = Config::toSeconds(shown.ticks);
+        EXPECT_EQ(seconds, shown.seconds);
+        EXPECT_EQ(Config::formatTime(seconds), shown.clock);
+        EXPECT_EQ(Config::formatTimeTwoDigi(seconds), shown.clock);
+        EXPECT_EQ(Config::formatTimeWithDim(seconds), shown.withDim);
+        EXPECT_EQ(Config::formatTimeForBattleDetail(seconds), shown.battle);
+    }
 }
 
 TEST(ConfigTexts, DatesHaveTheirStoredForms) {

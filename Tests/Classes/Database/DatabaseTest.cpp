@@ -170,6 +170,45 @@ TEST_F(Storage, TheCountersCountOnlyThePlayersOwnGames) {
     EXPECT_EQ(database.selectAchievementRaceNumMin(9), 0);
 }
 
+TEST_F(Storage, MinutesCountEachStoredTimeAsItsNearestHundredthAndAnyStoredNumberSafely) {
+    const auto seconds = [](float time) { return fmt::format("{}", static_cast<double>(time)); };
+    struct Case {
+        std::vector<std::string> times;  ///< as stored, in SQL
+        int minutes;
+        int withinThree;  ///< of the battles, fewer than three minutes
+    };
+    const Case cases[]{
+        {{seconds(55.55f), seconds(64.45f)}, 2, 2},  // 119.9999962 as floats add up
+        {{seconds(119.99f)}, 1, 1},
+        {{seconds(119.995f)}, 2, 1},
+        {{seconds(179.99998f)}, 3, 0},  // an earlier version's sum of 18,000 ticks, shown as 3:00
+        {{seconds(179.99f)}, 2, 1},
+        {{"180"}, 3, 0},
+        {{seconds(179.994f)}, 2, 1},
+        {{"-100", "90"}, 1, 2},  // no game takes less than no time
+        {{"1e300", "1e300", "-1e300"}, 1'200, 1},
+        {{"'9e999'", "'90 s'", "'a minute'", "NULL"}, 601, 0},  // a time that is no number is not judged
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("{}", fmt::join(c.times, ", ")));
+        file.run(
+            "DELETE FROM record; DELETE FROM race_record_player_relation; DELETE FROM battle_record; "
+            "DELETE FROM battle_record_player_relation");
+        int id = 0;
+        for (const std::string& time : c.times) {
+            file.run(
+                fmt::format("INSERT INTO record (id, game_used_time) VALUES ({0}, {1});"
+                            "INSERT INTO race_record_player_relation (racing_id, player_id) VALUES ({0}, 1);"
+                            "INSERT INTO battle_record (id, game_used_time) VALUES ({0}, {1});"
+                            "INSERT INTO battle_record_player_relation VALUES ({0}, 1)",
+                            ++id, time));
+        }
+        EXPECT_EQ(database.selectAchievementRaceNumMin(1), c.minutes);
+        EXPECT_EQ(database.selectAchievementBattleNumMin(1), c.minutes);
+        EXPECT_EQ(database.selectAchievementBattleFinishWithinNumMin(1, 3), c.withinThree);
+    }
+}
+
 TEST_F(Storage, TheCountsStayThoseOfTheStoredRowsHoweverTheyWereWritten) {
     const auto expectCountsOfTheFile = [&](const std::string& moment) {
         const auto count = [&](const std::string& sql, int player) {
@@ -183,7 +222,7 @@ TEST_F(Storage, TheCountsStayThoseOfTheStoredRowsHoweverTheyWereWritten) {
         for (const int player : {1, 2, 3}) {
             SCOPED_TRACE(fmt::format("player {} {}", player, moment));
             EXPECT_EQ(database.selectAchievementRaceNumMin(player),
-                      count("SELECT CAST(total(game_used_time) AS INTEGER) / 60 " + races, player));
+                      count("SELECT CAST(total(round(game_used_time * 100)) AS INTEGER) / 6000 " + races, player));
             EXPECT_EQ(database.selectAchievementRaceChampion(player),
                       count("SELECT count(*) " + results + " AND rank = 1", player));
             EXPECT_EQ(
@@ -191,13 +230,14 @@ TEST_F(Storage, TheCountsStayThoseOfTheStoredRowsHoweverTheyWereWritten) {
                 count("SELECT count(*) " + results + " AND finish_lap1 = 1 AND finish_lap2 = 1 AND finish_lap3 = 1",
                       player));
             EXPECT_EQ(database.selectAchievementBattleNumMin(player),
-                      count("SELECT CAST(total(game_used_time) AS INTEGER) / 60 " + battles, player));
+                      count("SELECT CAST(total(round(game_used_time * 100)) AS INTEGER) / 6000 " + battles, player));
             EXPECT_EQ(database.selectAchievementBattleGameWin(player),
                       count("SELECT count(*) " + battles + " AND game_win = 1", player));
             for (const int minutes : {1, 3, 4, 5, 6}) {
-                EXPECT_EQ(
-                    database.selectAchievementBattleFinishWithinNumMin(player, minutes),
-                    count(fmt::format("SELECT count(*) {} AND game_used_time < {}", battles, minutes * 60), player))
+                EXPECT_EQ(database.selectAchievementBattleFinishWithinNumMin(player, minutes),
+                          count(fmt::format("SELECT count(*) {} AND round(game_used_time * 100) < {}", battles,
+                                            minutes * 6000),
+                                player))
                     << minutes << " minutes";
             }
             for (const int players : {1, 2, 3}) {

@@ -33,6 +33,22 @@ TEST_F(RaceRecordPage, RowsComeByRankAndAverageOverTheLapsStartedAsInTheRace) {
     EXPECT_TRUE(shows("05/03/17 09:41PM"));
 }
 
+TEST_F(RaceRecordPage, AStoredLapOfAnySizeOrKindIsShownAndAddedUpWithoutOverflowing) {
+    openRaceOf(R"((7, -998, 1, 10000000, 10000000, 10000000, 1, 30000000, 1, 1, 1, 1),
+                  (7, -997, 2, 1e300, 'Inf', 10, 1, 1, 1, 1, 1, 2),
+                  (7, -996, 3, 'a lap', NULL, 20, 1, 1, 1, 1, 1, 3),
+                  (7, -995, 4, -10000000, -0.01, 20, 1, 1, 1, 1, 1, 4))");
+    EXPECT_THAT(detailNames(), ElementsAre("ID1", "ID2", "ID3", "ID4", "--", "--", "--", "--"));
+    EXPECT_THAT(detailTimes("ID1"), IsEmpty());
+    EXPECT_THAT(detailTimes("ID2"), IsEmpty());
+    EXPECT_EQ(boxesOf("racing/racing_detail_1st_disqualified.png").size(), 1);
+    EXPECT_EQ(boxesOf("racing/racing_detail_2nd_disqualified.png").size(), 1);
+    // A lap that is no number reads as no time, as every stored number does, and none takes less.
+    for (const char* name : {"ID3", "ID4"}) {
+        EXPECT_THAT(detailTimes(name), ElementsAre("00:00:00", "00:00:00", "00:20:00", "00:06:00", "00:20:00"));
+    }
+}
+
 TEST_F(RaceRecordPage, MoreStoredRowsThanTheBoardHasAreLeftOut) {
     std::string rows = "(7, -1, 1, 1, 1, 1, 1, 3, 1, 1, 1, 1)";
     for (int rank = 2; rank <= 10; ++rank) rows += fmt::format(", (7, -{0}, {0}, 1, 1, 1, 1, 3, 1, 1, 1, {0})", rank);

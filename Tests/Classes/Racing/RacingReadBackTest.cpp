@@ -62,7 +62,7 @@ TEST_F(RaceReadBack, ResultsAddUpOverReadBacksAndEachDronesLatestCounts) {
     readBack({recordOf(1, {100}), recordOf(2, {200, 200, 200})});
     readBack({recordOf(1, {110, 120, 130}), recordOf(3, {50, 0, 50})});
     EXPECT_THAT(stored("drone_id, total_time, finish_lap2"), ElementsAre("1|36.0|1", "2|60.0|1", "3|10.0|0"));
-    wait(5);
+    wait(12);  // the second leaves no drone racing, and the end show follows
     showDetail();
     EXPECT_THAT(detailTimes("ID3"), IsEmpty());  // a lap without a time disqualifies
 }
@@ -94,6 +94,36 @@ TEST_F(RaceReadBack, ADroneThatItHasTimedIsNotDisqualifiedForNotStarting) {
     EXPECT_THAT(pictures(),
                 IsSupersetOf({"racing/racing_detail_1st.png", "racing/racing_detail_2nd_disqualified.png"}));
     EXPECT_EQ(log.count("game end 360.0"), 1);
+}
+
+TEST_F(RaceReadBack, OneThatLeavesNoDroneRacingEndsTheRaceAtItsOwnTick) {
+    struct Case {
+        const char* name;
+        std::vector<std::vector<int>> records;
+        bool settles;
+    };
+    for (const Case& c : {
+             Case{"every lap of both", {recordOf(1, {100, 100, 100}), recordOf(2, {110, 110, 110})}, true},
+             Case{"one a lap short", {recordOf(1, {100, 100, 100}), recordOf(2, {110, 110})}, true},
+             Case{"neither with a lap", {recordOf(1, {}), recordOf(2, {})}, true},
+             Case{"one left out", {recordOf(1, {100, 100, 100})}, false},
+         }) {
+        SCOPED_TRACE(c.name);
+        const long ends = log.count("game end");
+        const long endsOnTheTick = log.count("game end 11.200000");
+        checkIn({1, 2});
+        send({crossing(1, 0), crossing(2, 0)});
+        wait(11.2);
+        readBack(c.records);
+        EXPECT_EQ(log.count("game end 11.200000"), endsOnTheTick + (c.settles ? 1 : 0));
+        EXPECT_EQ(log.count("game end"), ends + (c.settles ? 1 : 0));
+        // Stored at once either way.
+        EXPECT_EQ(static_cast<float>(database().number("SELECT game_used_time FROM record ORDER BY id DESC")), 11.2f);
+        wait(3);
+        EXPECT_EQ(shows("00:11:20"), c.settles);
+        EXPECT_EQ(shows("00:14:20"), !c.settles);
+        quit();
+    }
 }
 
 TEST_F(RaceReadBack, ItsTuneRepeatsNeverDoublesAndDoesNotOutliveThePage) {

@@ -65,6 +65,17 @@ TEST_F(RaceStorage, ProgressCountsAllOfAPlayersRacesUpToEachCap) {
     EXPECT_EQ(database().number("SELECT count(*) FROM achievement_player_relation"), 32);
 }
 
+TEST_F(RaceStorage, MinutesRacedAddUpEachRaceAsItsNearestHundredth) {
+    for (const double seconds : {55.55, 64.45}) {
+        checkInProfiles({"Ada"});
+        send({crossing(1, 0)});
+        wait(seconds);
+        send({kEnd});
+    }
+    // 119.9999962 s as the floats of the two add up.
+    EXPECT_THAT(progressOf(1), ElementsAre("6:2", "7:2", "8:2", "9:2", "10:2", "11:2", "12:2", "13:2"));
+}
+
 TEST_F(RaceStorage, AReadBackThatChangesTheWinnerMovesTheWin) {
     checkInProfiles({"Ada", "Bo"});
     flyLaps({{1, {1, 1, 1}}});

@@ -1,5 +1,8 @@
+#include <functional>
+
 #include <fmt/core.h>
 
+#include "Core/Settings.h"
 #include "RaceRecord/RaceRecord.h"
 #include "RacingOverview/RacingOverview.h"
 #include "Support/RaceTest.h"
@@ -291,6 +294,68 @@ TEST_F(Race, DronesThatNeverStartOrNeverComeBackAreDisqualifiedAndTheRaceEnds) {
                 ElementsAre("1|1|1|1", "2|1|0|0", "3|0|0|0"));
     showDetail();
     EXPECT_THAT(detailTimes("ID2"), IsEmpty());
+}
+
+TEST_F(Race, ADroneThatIsOutStaysOutWhateverItCrossesLiveOrAfterAReadBack) {
+    struct Outcome {
+        Names boards, pictures;
+        long sounds;
+        Names stored;
+    };
+    struct Case {
+        const char* name;
+        std::vector<int> drones;
+        std::function<void()> putOut;  ///< of drone 2, while another drone flies on
+        Names stored;                  ///< drone, rank, the laps, average, total and lap 1 finished, by rank
+    };
+    const Case cases[]{
+        {"not started by the limit",
+         {1, 2},
+         [this] {
+             flyLaps({{1, {300}}});
+             wait(60);
+         },
+         {"1|1|300.0|81.0|0.0|127.0|381.0|1", "2|2|-1.0|-1.0|-1.0|-1.0|-1.0|0"}},
+        {"by a read-back",
+         {1, 2, 3},
+         [this] {
+             send({crossing(1, 0), crossing(3, 0)});
+             wait(5);
+             readBack({recordOf(2, {})});
+         },
+         {"1|1|5.0|-1.0|-1.0|5.0|5.0|0", "3|2|5.0|-1.0|-1.0|5.0|5.0|0", "2|3|-1.0|-1.0|-1.0|-1.0|-1.0|0"}},
+    };
+    for (const Case& race : cases) {
+        const auto play = [&](bool crossesLate) {
+            const long soundsBefore = log.count("play sound");
+            checkIn(race.drones);
+            race.putOut();
+            wait(1);
+            if (crossesLate) send({crossing(2, 0)});
+            wait(10);
+            if (crossesLate) send({crossing(2, 1), crossing(2, 2)});
+            wait(10);
+            send({crossing(1, 2), crossing(3, 1), kEnd});
+            wait(14);  // the end show
+            showDetail();
+            Outcome outcome{texts(), pictures(), log.count("play sound") - soundsBefore,
+                            stored("drone_id, rank, lap1_time, lap2_time, lap3_time, average_time, total_time, "
+                                   "finish_lap1")};
+            // So that the next race has the same number.
+            database().run("DELETE FROM race_record_player_relation; DELETE FROM record");
+            Settings::instance().setInt(Config::kGameCounterKey, 0);
+            quit();
+            return outcome;
+        };
+        SCOPED_TRACE(race.name);
+        const Outcome without = play(false);
+        const Outcome with = play(true);
+        EXPECT_EQ(with.boards, without.boards);
+        EXPECT_EQ(with.pictures, without.pictures);
+        EXPECT_EQ(with.sounds, without.sounds);
+        EXPECT_EQ(with.stored, without.stored);
+        EXPECT_THAT(with.stored, ElementsAreArray(race.stored));
+    }
 }
 
 TEST_F(Race, TimesThatTheBoardShowsAlikeRankInCheckInOrderLiveAndAfterAReadBack) {
